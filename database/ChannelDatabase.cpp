@@ -1,0 +1,143 @@
+// The operations of a channel database that touch several tables at once.
+#include "database/ChannelDatabase.h"
+
+#include <vector>
+
+CChannelDatabase::CChannelDatabase()
+{
+    services.beforeDestroy = [this](const CServiceData* s) {
+        if (currentService == s)
+            currentService = nullptr;
+    };
+    satellites.beforeDestroy = [this](const CSatelliteData* s) {
+        if (currentSatellite == s)
+            currentSatellite = nullptr;
+    };
+    transponders.beforeDestroy = [this](const CTransponderData* t) {
+        if (currentTransponder == t)
+            currentTransponder = nullptr;
+    };
+}
+
+CChannelDatabase::~CChannelDatabase()
+{
+    // The tables go before the hooks' target does.
+    services.beforeDestroy = nullptr;
+    satellites.beforeDestroy = nullptr;
+    transponders.beforeDestroy = nullptr;
+}
+
+int CChannelDatabase::SatelliteIndexOfService(const CServiceData& service) const
+{
+    const CTransponderData* t = transponders.GetAt(service.TransponderIndex());
+    if (!t)
+        return 0;
+    return satellites.FindSatelliteByPosition(t->positionTenths(), t->westFlag());
+}
+
+CServiceData* CChannelDatabase::AddServiceToList(int listKind, const CServiceData* source)
+{
+    if (services.GetCount() != CServiceDataArray::kSlots)
+        return nullptr;
+    const bool tv = listKind != kRadioList;
+    // The list's last slot makes room; it is expected to be empty.
+    services.RemoveAt(tv ? CServiceDataArray::kTvSlots - 1 : CServiceDataArray::kSlots - 1);
+    CServiceData* record = source ? services.CreateServiceRecord(source->bytes.data(), source->listKind)
+                                  : services.CreateNewService(tv ? kTvList : kRadioList);
+    const int n = services.CountUsedServices(tv ? kTvList : kRadioList);
+    services.MoveRecord(record, tv ? n - 1 : CServiceDataArray::kTvSlots + n - 1);
+    SetModifiedFlag();
+    services.RenumberServices();
+    return record;
+}
+
+void CChannelDatabase::DeleteServicesOfTransponder(const CTransponderData* transponder)
+{
+    const int index = transponders.IndexOf(transponder);
+    if (index < 0)
+        return;
+    for (int i = services.GetCount() - 1; i >= 0; --i)
+    {
+        if (services[i].TransponderIndex() == index)
+            services.DeleteService(&services[i]);
+    }
+}
+
+void CChannelDatabase::DeleteTransponder(CTransponderData* transponder)
+{
+    DeleteServicesOfTransponder(transponder);
+    const int index = transponders.IndexOf(transponder);
+    if (index < 0)
+        return;
+    transponder->bytes.fill(0);
+    transponders.MoveTransponderToEnd(transponder);
+    for (const auto& s : services)
+    {
+        if (s->TransponderIndex() > index)
+            s->setTransponderIndex(s->TransponderIndex() - 1);
+    }
+}
+
+void CChannelDatabase::DeleteTranspondersOfSatellite(const CSatelliteData* satellite)
+{
+    for (int i = transponders.GetCount() - 1; i >= 0; --i)
+    {
+        CTransponderData& t = transponders[i];
+        if (SamePosition(t.satPosition(), satellite->positionTenths(), satellite->westFlag()))
+            DeleteTransponder(&t);
+    }
+}
+
+void CChannelDatabase::RemoveUnusedTransponders()
+{
+    SetModifiedFlag();
+    const int count = transponders.GetCount();
+    std::vector<char> referenced(static_cast<size_t>(count), 0);
+    for (const auto& s : services)
+    {
+        const int t = s->TransponderIndex();
+        if (t >= 0 && t < count)
+            referenced[static_cast<size_t>(t)] = 1;
+    }
+
+    // Deleting the unreferenced transponders one by one from the last down
+    // leaves the referenced ones in their order, zeroed slots behind them,
+    // and lowers every reference by the number of deleted slots below it
+    // (references beyond the table included). Do that in one pass.
+    std::vector<int> deletedBelow(static_cast<size_t>(count) + 1, 0);
+    for (size_t i = 0; i < static_cast<size_t>(count); ++i)
+        deletedBelow[i + 1] = deletedBelow[i] + (referenced[i] ? 0 : 1);
+    if (deletedBelow[static_cast<size_t>(count)] == 0)
+        return;
+    transponders.RemoveUnreferenced(referenced);
+    const int deleted = deletedBelow[static_cast<size_t>(count)];
+    for (const auto& s : services)
+    {
+        const int t = s->TransponderIndex();
+        if (t < 0)
+            continue;
+        s->setTransponderIndex(t - (t < count ? deletedBelow[static_cast<size_t>(t)] : deleted));
+    }
+}
+
+CStatisticsFigures CChannelDatabase::StatisticsFigures() const
+{
+    CStatisticsFigures f;
+    f.tvServices = services.CountUsedServices(kTvList);
+    f.radioServices = services.CountUsedServices(kRadioList);
+    for (const auto& t : transponders)
+        f.transponders += t->IsUsed();
+    for (const auto& s : satellites)
+        f.satellites += s->IsUsed();
+    const CServiceDataArray::ScrambledCounts scrambled = services.CountScrambled();
+    f.scrambledTv = scrambled.tv;
+    f.scrambledRadio = scrambled.radio;
+    return f;
+}
+
+void CChannelDatabase::ComputeDerivedValues()
+{
+    satellites.ComputeSatelliteActivity(transponders, services);
+    services.RenumberServices();
+    satellites.IndexSatellites();
+}

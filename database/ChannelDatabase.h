@@ -1,0 +1,76 @@
+// One channel database in memory: the file header, the five tables and the
+// operations that touch several tables at once. The GUI document derives
+// from it; the command-line tool uses it directly.
+#pragma once
+
+#include "database/FavoritenInfoArray.h"
+#include "database/HeaderData.h"
+#include "database/NetworkDataArray.h"
+#include "database/SatelliteDataArray.h"
+#include "database/ServiceDataArray.h"
+#include "database/TransponderDataArray.h"
+
+#include <string>
+
+// The figures the statistics dialog shows, in its order.
+struct CStatisticsFigures
+{
+    std::string unknown = "unknown";
+    int tvServices = 0;
+    int radioServices = 0;
+    int transponders = 0;
+    int satellites = 0;
+    int hdTv = 0;
+    int hdRadio = 0;
+    int extra = 0;
+    int scrambledTv = 0;
+    int scrambledRadio = 0;
+};
+
+class CChannelDatabase
+{
+public:
+    CChannelDatabase();
+    CChannelDatabase(const CChannelDatabase&) = delete;
+    CChannelDatabase& operator=(const CChannelDatabase&) = delete;
+    virtual ~CChannelDatabase();
+
+    // Marks the database changed; the GUI document forwards this to its
+    // modified flag.
+    virtual void SetModifiedFlag(bool modified = true) { changed = modified; }
+    virtual bool IsModifiedFlag() const { return changed; }
+
+    // Index of the service's satellite (through its transponder); 0 when it
+    // has no valid transponder, -1 when no satellite is at that position.
+    int SatelliteIndexOfService(const CServiceData& service) const;
+    // Adds a service right after the used services of list `listKind`, as a
+    // copy of `source` when given; null when the table is not the
+    // receiver's 14,999 slots.
+    CServiceData* AddServiceToList(int listKind, const CServiceData* source = nullptr);
+    void DeleteServicesOfTransponder(const CTransponderData* transponder);
+    // Empties the transponder and its services, moves it to the end and
+    // renumbers the services' transponder references.
+    void DeleteTransponder(CTransponderData* transponder);
+    void DeleteTranspondersOfSatellite(const CSatelliteData* satellite);
+    // Deletes every transponder that no service slot refers to.
+    void RemoveUnusedTransponders();
+    CStatisticsFigures StatisticsFigures() const;
+    // Satellite activity, channel numbers and satellite indices, as after a load.
+    void ComputeDerivedValues();
+
+    CHeaderData header;
+    CSatelliteDataArray satellites;
+    CTransponderDataArray transponders;
+    CNetworkDataArray networks;
+    CServiceDataArray services;
+    CFavoritenInfoArray favouriteLists;
+
+    // The current selection the views share; never owned, and reset when
+    // the record it points at is destroyed.
+    CServiceData* currentService = nullptr;
+    CSatelliteData* currentSatellite = nullptr;
+    CTransponderData* currentTransponder = nullptr;
+
+private:
+    bool changed = false;
+};

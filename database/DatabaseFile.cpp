@@ -1,0 +1,187 @@
+// Reading and writing the receiver's channel database file.
+#include "database/DatabaseFile.h"
+
+#include "database/ArchiveError.h"
+#include "database/ByteReader.h"
+#include "database/ChannelDatabase.h"
+
+#include <zlib.h>
+
+#include <cstring>
+#include <memory>
+#include <new>
+#include <string>
+
+namespace
+{
+struct CUnpacked
+{
+    CHeaderData header;
+    std::unique_ptr<uint8_t[]> body;
+    size_t size = 0;
+};
+
+[[noreturn]] void Refuse(const std::string& reason)
+{
+    throw CArchiveException(CArchiveException::badSchema, reason);
+}
+
+// Header, length, decompression and checksum checks, in the receiver's order.
+CUnpacked Unpack(const uint8_t* file, size_t size)
+{
+    CUnpacked out;
+    if (size < CHeaderData::kSize)
+        Refuse("the file is shorter than a channel database header");
+    out.header.Read(file);
+    const size_t streamSize = size - CHeaderData::kSize;
+    const uint8_t* stream = file + CHeaderData::kSize;
+    if (streamSize != out.header.packedLength)
+        Refuse("the file length does not match the length in its header");
+    const uLong checksum = adler32(adler32(0L, Z_NULL, 0), stream, static_cast<uInt>(streamSize));
+    if (out.header.unpackedLength > DatabaseLayout::kMaxUnpackedLength)
+        Refuse("the header claims an impossible body length");
+    try
+    {
+        out.body.reset(new uint8_t[out.header.unpackedLength ? out.header.unpackedLength : 1]);
+    }
+    catch (const std::bad_alloc&)
+    {
+        Refuse("not enough memory to unpack the file");
+    }
+    uLongf bodySize = out.header.unpackedLength;
+    if (uncompress(out.body.get(), &bodySize, stream, static_cast<uLong>(streamSize)) != Z_OK)
+        Refuse("the compressed data is damaged");
+    if (checksum != out.header.checksum)
+        Refuse("the checksum does not match");
+    out.size = bodySize;
+    return out;
+}
+
+void ParseBody(const uint8_t* body, size_t size, CChannelDatabase& db)
+{
+    CByteReader in(body, size);
+
+    db.satellites.RemoveAllRecords();
+    db.satellites.header.fill(0);
+    if (const uint8_t* p = in.Read(CSatelliteDataArray::kHeaderSize))
+    {
+        std::memcpy(db.satellites.header.data(), p, CSatelliteDataArray::kHeaderSize);
+        db.satellites.Reserve(CSatelliteDataArray::kSlots);
+        for (int i = 0; i < CSatelliteDataArray::kSlots; ++i)
+        {
+            if (const uint8_t* r = in.Read(CSatelliteData::kSize))
+                db.satellites.Add(std::make_unique<CSatelliteData>(r));
+        }
+    }
+
+    db.transponders.RemoveAllRecords();
+    db.transponders.header.fill(0);
+    db.transponders.reserved.fill(0);
+    if (const uint8_t* p = in.Read(CTransponderDataArray::kHeaderSize))
+    {
+        std::memcpy(db.transponders.header.data(), p, CTransponderDataArray::kHeaderSize);
+        db.transponders.Reserve(CTransponderDataArray::kSlots);
+        for (int i = 0; i < CTransponderDataArray::kSlots; ++i)
+        {
+            if (const uint8_t* r = in.Read(CTransponderData::kSize))
+                db.transponders.Add(std::make_unique<CTransponderData>(r));
+        }
+    }
+    if (const uint8_t* p = in.Read(CTransponderDataArray::kReservedSize))
+        std::memcpy(db.transponders.reserved.data(), p, CTransponderDataArray::kReservedSize);
+
+    db.networks.RemoveAllRecords();
+    db.networks.Reserve(CNetworkDataArray::kSlots);
+    for (int k = 0; k < CNetworkDataArray::kSlots; ++k)
+    {
+        if (const uint8_t* r = in.Read(CNetworkData::kSize))
+            db.networks.Add(std::make_unique<CNetworkData>(r, k));
+    }
+
+    db.services.RemoveAllRecords();
+    db.services.header.fill(0);
+    if (const uint8_t* p = in.Read(CServiceDataArray::kHeaderSize))
+    {
+        std::memcpy(db.services.header.data(), p, CServiceDataArray::kHeaderSize);
+        db.services.Reserve(CServiceDataArray::kTvSlots + CServiceDataArray::kRadioSlotsReadable);
+        for (int i = 0; i < CServiceDataArray::kTvSlots; ++i)
+        {
+            if (const uint8_t* r = in.Read(CServiceData::kSize))
+                db.services.CreateServiceRecord(r, kTvList);
+        }
+        for (int i = 0; i < CServiceDataArray::kRadioSlotsReadable; ++i)
+        {
+            if (const uint8_t* r = in.Read(CServiceData::kSize))
+                db.services.CreateServiceRecord(r, kRadioList);
+        }
+    }
+
+    db.favouriteLists.RemoveAllRecords();
+    db.favouriteLists.AddDefaultLists();
+    db.ComputeDerivedValues();
+}
+
+template <class Array> void AppendRecords(std::vector<uint8_t>& body, const Array& table)
+{
+    for (const auto& r : table)
+        body.insert(body.end(), r->bytes.begin(), r->bytes.end());
+}
+} // namespace
+
+void LoadDatabase(const uint8_t* file, size_t size, CChannelDatabase& db)
+{
+    CUnpacked unpacked = Unpack(file, size);
+    db.header = unpacked.header;
+    ParseBody(unpacked.body.get(), unpacked.size, db);
+}
+
+std::vector<uint8_t> UnpackBody(const uint8_t* file, size_t size)
+{
+    CUnpacked unpacked = Unpack(file, size);
+    return std::vector<uint8_t>(unpacked.body.get(), unpacked.body.get() + unpacked.size);
+}
+
+std::vector<uint8_t> BuildBody(const CChannelDatabase& db)
+{
+    std::vector<uint8_t> body;
+    body.reserve(DatabaseLayout::kBodySize + CServiceData::kSize);
+    if (!db.satellites.IsEmpty())
+    {
+        body.insert(body.end(), db.satellites.header.begin(), db.satellites.header.end());
+        AppendRecords(body, db.satellites);
+    }
+    body.insert(body.end(), db.transponders.header.begin(), db.transponders.header.end());
+    AppendRecords(body, db.transponders);
+    body.insert(body.end(), db.transponders.reserved.begin(), db.transponders.reserved.end());
+    AppendRecords(body, db.networks);
+    if (!db.services.IsEmpty())
+    {
+        body.insert(body.end(), db.services.header.begin(), db.services.header.end());
+        AppendRecords(body, db.services);
+    }
+    return body;
+}
+
+std::vector<uint8_t> StoreDatabase(CChannelDatabase& db)
+{
+    const std::vector<uint8_t> body = BuildBody(db);
+    if (body.empty())
+        throw CArchiveException(CArchiveException::none, "there is nothing to store");
+
+    std::vector<uint8_t> file(CHeaderData::kSize + body.size() + 1024);
+    uLongf packed = static_cast<uLongf>(body.size() + 1024);
+    if (compress2(file.data() + CHeaderData::kSize, &packed, body.data(),
+                  static_cast<uLong>(body.size()), 6) != Z_OK)
+        throw CArchiveException(CArchiveException::none, "the tables could not be compressed");
+    if (packed >= body.size())
+        throw CArchiveException(CArchiveException::none,
+                                "the tables do not compress and cannot be stored");
+
+    db.header.packedLength = static_cast<uint32_t>(packed);
+    db.header.unpackedLength = static_cast<uint32_t>(body.size());
+    db.header.checksum = static_cast<uint32_t>(
+        adler32(adler32(0L, Z_NULL, 0), file.data() + CHeaderData::kSize, static_cast<uInt>(packed)));
+    db.header.Write(file.data());
+    file.resize(CHeaderData::kSize + packed);
+    return file;
+}

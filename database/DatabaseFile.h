@@ -1,0 +1,38 @@
+// Reading and writing the receiver's channel database file: a 16-byte
+// header and a zlib stream of the tables laid out back to back.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+class CChannelDatabase;
+
+namespace DatabaseLayout
+{
+constexpr size_t kSatelliteHeaderOffset = 0;
+constexpr size_t kTransponderHeaderOffset = 9216;
+constexpr size_t kReservedOffset = 45228;
+constexpr size_t kNetworkOffset = 58432;
+constexpr size_t kServiceHeaderOffset = 74816;
+constexpr size_t kServiceOffset = 74828;
+constexpr size_t kRadioOffset = 834828;
+// The receiver's body, with 4,999 radio slots.
+constexpr size_t kBodySize = 1214752;
+// No real body comes near this; a header claiming more is refused rather
+// than trusted with our memory.
+constexpr size_t kMaxUnpackedLength = 16u << 20;
+// A stream of at most kMaxUnpackedLength bytes is never longer than this.
+constexpr size_t kMaxFileSize = 32u << 20;
+} // namespace DatabaseLayout
+
+// Fills `db` from a whole file image. Throws CArchiveException with cause 7
+// when the file is damaged or not a channel database; `db` is then unchanged.
+void LoadDatabase(const uint8_t* file, size_t size, CChannelDatabase& db);
+// The body of `db` as it is written into the file (before compression).
+std::vector<uint8_t> BuildBody(const CChannelDatabase& db);
+// Builds the file image of `db` and updates its header's lengths and
+// checksum. Throws CArchiveException with cause 0 when it cannot be stored.
+std::vector<uint8_t> StoreDatabase(CChannelDatabase& db);
+// The decompressed body of a file image (checked as LoadDatabase does).
+std::vector<uint8_t> UnpackBody(const uint8_t* file, size_t size);

@@ -1,0 +1,122 @@
+// Whole-file reads and writes that never leave a half-written file behind.
+#include "database/SafeFile.h"
+
+#include "database/ArchiveError.h"
+
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace
+{
+std::string SystemReason(int error)
+{
+    return std::strerror(error);
+}
+
+struct CFileCloser
+{
+    void operator()(std::FILE* f) const { std::fclose(f); }
+};
+using CFilePtr = std::unique_ptr<std::FILE, CFileCloser>;
+
+// The file a save really replaces: the target of a symbolic link, so that
+// the link itself survives.
+std::string ResolveTarget(const std::string& path)
+{
+    char resolved[PATH_MAX];
+    struct stat info;
+    if (lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode) && realpath(path.c_str(), resolved))
+        return resolved;
+    return path;
+}
+
+mode_t NewFileMode()
+{
+    const mode_t mask = umask(0);
+    umask(mask);
+    return 0666 & ~mask;
+}
+} // namespace
+
+std::vector<uint8_t> ReadWholeFile(const std::string& path, size_t maxSize)
+{
+    CFilePtr f(std::fopen(path.c_str(), "rb"));
+    if (!f)
+        throw CFileException(path, "cannot open: " + SystemReason(errno));
+    struct stat info;
+    if (fstat(fileno(f.get()), &info) != 0)
+        throw CFileException(path, "cannot read: " + SystemReason(errno));
+    if (S_ISDIR(info.st_mode))
+        throw CFileException(path, "cannot read: it is a folder");
+    if (static_cast<unsigned long long>(info.st_size) > maxSize)
+        throw CArchiveException(CArchiveException::badSchema,
+                                "the file is far too large to be a channel database");
+    std::vector<uint8_t> data(static_cast<size_t>(info.st_size));
+    const size_t got = data.empty() ? 0 : std::fread(data.data(), 1, data.size(), f.get());
+    if (got != data.size() || std::ferror(f.get()))
+        throw CFileException(path, "cannot read: " + SystemReason(errno ? errno : EIO));
+    // A file that grew while we read it is taken as we found it; one byte
+    // more tells us whether it still goes on.
+    if (std::fgetc(f.get()) != EOF)
+        throw CArchiveException(CArchiveException::badSchema,
+                                "the file changed while it was being read");
+    return data;
+}
+
+void WriteFileSafely(const std::string& path, const std::vector<uint8_t>& data)
+{
+    const std::string target = ResolveTarget(path);
+    std::string temp = target + ".XXXXXX";
+    const int fd = mkstemp(temp.data());
+    if (fd < 0)
+        throw CFileException(path, "cannot write: " + SystemReason(errno));
+
+    struct stat info;
+    const mode_t mode = stat(target.c_str(), &info) == 0 ? (info.st_mode & 07777) : NewFileMode();
+    // A mode we cannot set is no reason to fail the save.
+    (void)fchmod(fd, mode);
+    bool ok = true;
+    int error = 0;
+    size_t written = 0;
+    while (ok && written < data.size())
+    {
+        const ssize_t n = write(fd, data.data() + written, data.size() - written);
+        if (n < 0)
+        {
+            if (errno == EINTR)
+                continue;
+            error = errno;
+            ok = false;
+            break;
+        }
+        written += static_cast<size_t>(n);
+    }
+    if (ok && fsync(fd) != 0)
+    {
+        error = errno;
+        ok = false;
+    }
+    if (close(fd) != 0 && ok)
+    {
+        error = errno;
+        ok = false;
+    }
+    if (ok && std::rename(temp.c_str(), target.c_str()) != 0)
+    {
+        error = errno;
+        ok = false;
+    }
+    if (!ok)
+    {
+        unlink(temp.c_str());
+        throw CFileException(path, "cannot write: " + SystemReason(error ? error : EIO));
+    }
+}

@@ -1,0 +1,55 @@
+#!/bin/sh
+# Sets up a Debian 12 machine for Quellorin 9750, builds it, and then either
+# runs it (./setup.sh run) or runs every test (./setup.sh test).
+set -eu
+
+cd "$(dirname "$0")"
+what=${1:-run}
+
+packages="build-essential cmake pkg-config zlib1g-dev libgtest-dev libbenchmark-dev
+  libwxgtk3.2-dev wx-common wx3.2-i18n xvfb xauth fonts-dejavu-core"
+
+missing=""
+for p in $packages; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing="$missing $p"
+done
+if [ -n "$missing" ]; then
+    if [ "$(id -u)" -eq 0 ]; then
+        echo "Installing:$missing"
+        apt-get update -qq
+        DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends $missing
+    else
+        echo "These Debian packages are missing. Install them as root, then run this again:"
+        echo "  sudo apt-get install -y$missing"
+        exit 1
+    fi
+fi
+
+jobs=$(nproc 2>/dev/null || echo 2)
+
+case "$what" in
+run)
+    cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUELLORIN_BENCHMARKS=OFF
+    cmake --build build -j "$jobs"
+    image=$(mktemp --suffix=.cdb)
+    build/bin/quellorin9750-cli new "$image"
+    build/bin/quellorin9750-cli info "$image"
+    rm -f "$image"
+    ;;
+test)
+    # The core once more with AddressSanitizer and UndefinedBehaviorSanitizer.
+    cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DQUELLORIN_CORE_ONLY=ON \
+          -DQUELLORIN_SANITIZE=ON -DQUELLORIN_BENCHMARKS=OFF
+    cmake --build build-sanitize -j "$jobs"
+    (cd build-sanitize && ctest -L core --output-on-failure -j "$jobs")
+    # Everything, the window tests on a virtual display.
+    cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    cmake --build build -j "$jobs"
+    cd build
+    xvfb-run -a -s "-screen 0 1600x1000x24" ctest --output-on-failure -j "$jobs"
+    ;;
+*)
+    echo "usage: $0 run|test" >&2
+    exit 2
+    ;;
+esac

@@ -1,0 +1,214 @@
+// Operations that touch several tables: adding services, deleting
+// transponders, removing unused transponders and the statistics figures.
+#include "TestDatabases.h"
+
+#include "database/DatabaseFile.h"
+#include "resources/BuiltinDatabase.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <vector>
+
+namespace
+{
+void LoadBuiltin(CChannelDatabase& db)
+{
+    LoadDatabase(BuiltinDatabaseData(), BuiltinDatabaseSize(), db);
+}
+
+// Deleting the unreferenced transponders one at a time, from the last
+// down: the slow way the fast operation must match byte for byte.
+void RemoveUnusedOneByOne(CChannelDatabase& db)
+{
+    std::vector<char> referenced(static_cast<size_t>(db.transponders.GetCount()), 0);
+    for (const auto& s : db.services)
+    {
+        const int t = s->TransponderIndex();
+        if (t >= 0 && t < db.transponders.GetCount())
+            referenced[static_cast<size_t>(t)] = 1;
+    }
+    for (int i = db.transponders.GetCount() - 1; i >= 0; --i)
+    {
+        if (!referenced[static_cast<size_t>(i)])
+            db.DeleteTransponder(&db.transponders[i]);
+    }
+}
+
+TEST(ChannelDatabase, RemoveUnusedTranspondersOnBuiltin)
+{
+    CChannelDatabase db;
+    LoadBuiltin(db);
+    const int used[] = {761, 765, 778, 780, 801, 809, 813, 815, 816, 817, 827, 828, 831, 837};
+    std::vector<std::array<uint8_t, 12>> kept;
+    for (int i : used)
+        kept.push_back(db.transponders[i].bytes);
+    std::vector<std::array<uint8_t, 12>> before;
+    for (const auto& s : db.services)
+    {
+        const CTransponderData* t = db.transponders.GetAt(s->TransponderIndex());
+        before.push_back(t ? t->bytes : std::array<uint8_t, 12>{});
+    }
+    CTransponderData* current = &db.transponders[778];
+    db.currentTransponder = current;
+
+    db.RemoveUnusedTransponders();
+
+    EXPECT_TRUE(db.IsModifiedFlag());
+    ASSERT_EQ(db.transponders.GetCount(), 3000);
+    for (size_t i = 0; i < kept.size(); ++i)
+        EXPECT_EQ(db.transponders[static_cast<int>(i)].bytes, kept[i]) << i;
+    for (int i = 14; i < 3000; ++i)
+        ASSERT_EQ(db.transponders[i].bytes, (std::array<uint8_t, 12>{})) << i;
+    for (int i = 0; i < db.services.GetCount(); ++i)
+    {
+        const CServiceData& s = db.services[i];
+        if (!s.IsUsed())
+            continue;
+        ASSERT_GE(s.TransponderIndex(), 0);
+        EXPECT_EQ(db.transponders[s.TransponderIndex()].bytes, before[static_cast<size_t>(i)]) << i;
+        EXPECT_EQ(s.transponderRef() & 0xF000, s.listKind == kTvList ? 0x4000 : 0x8000);
+    }
+    EXPECT_EQ(db.currentTransponder, current) << "kept records are moved, not replaced";
+    EXPECT_EQ(db.transponders.IndexOf(current), 2);
+}
+
+TEST(ChannelDatabase, RemoveUnusedTranspondersMatchesOneByOneDeletion)
+{
+    // Random references, some beyond the table, on a full and a short table.
+    for (const int transponderCount : {3000, 400})
+    {
+        CChannelDatabase fast;
+        CChannelDatabase slow;
+        for (CChannelDatabase* db : {&fast, &slow})
+        {
+            FillEmptyLayout(*db);
+            while (db->transponders.GetCount() > transponderCount)
+                db->transponders.RemoveAt(db->transponders.GetCount() - 1);
+            std::mt19937 random(42);
+            for (int i = 0; i < transponderCount; ++i)
+            {
+                CTransponderData& t = db->transponders[i];
+                if (random() % 3 == 0)
+                    continue; // a free slot
+                t.setSatPosition(static_cast<uint16_t>(0x1000 | (random() % 1024)));
+                t.setFrequency(static_cast<uint16_t>(10700 + random() % 2000));
+                t.bytes[6] = static_cast<uint8_t>(random());
+            }
+            for (int i = 0; i < db->services.GetCount(); i += 7)
+            {
+                CServiceData& s = db->services[i];
+                s.setServiceId(static_cast<uint16_t>(random() % 3)); // empty slots refer too
+                s.setTransponderRef(static_cast<uint16_t>(random()));
+            }
+        }
+        fast.RemoveUnusedTransponders();
+        RemoveUnusedOneByOne(slow);
+        EXPECT_EQ(BuildBody(fast), BuildBody(slow)) << transponderCount;
+    }
+}
+
+TEST(ChannelDatabase, DeleteTransponderRenumbersReferences)
+{
+    CChannelDatabase db;
+    FillEmptyLayout(db);
+    for (int i = 0; i < 10; ++i)
+    {
+        db.transponders[i].setSatPosition(0x10C0);
+        db.transponders[i].setFrequency(static_cast<uint16_t>(11000 + i));
+    }
+    MakeService(db, 0, 1, 5, "on five");
+    MakeService(db, 1, 2, 7, "on seven");
+    MakeService(db, 2, 3, 4, "on four");
+    CServiceData& radio = MakeService(db, 10000, 4, 5, "radio on five");
+    radio.listKind = kRadioList;
+    db.currentService = &db.services[0];
+    CTransponderData* five = &db.transponders[5];
+
+    db.DeleteTransponder(five);
+
+    EXPECT_EQ(db.services.GetCount(), 14999);
+    EXPECT_EQ(ServiceName(db.services[0]), "on seven");
+    EXPECT_EQ(db.services[0].TransponderIndex(), 6);
+    EXPECT_EQ(db.transponders[6].frequency(), 11007);
+    EXPECT_EQ(db.services[1].TransponderIndex(), 4);
+    EXPECT_EQ(db.services.CountUsedServices(kRadioList), 0);
+    EXPECT_EQ(db.currentService, nullptr);
+    EXPECT_EQ(db.transponders.IndexOf(five), 2999);
+    EXPECT_EQ(five->bytes, (std::array<uint8_t, 12>{}));
+
+    db.satellites[0].setPosition(0x10C0);
+    db.DeleteTranspondersOfSatellite(&db.satellites[0]);
+    for (const auto& t : db.transponders)
+        EXPECT_FALSE(t->IsUsed());
+    EXPECT_EQ(db.services.CountUsedServices(kTvList), 0);
+}
+
+TEST(ChannelDatabase, AddServiceToList)
+{
+    CChannelDatabase db;
+    FillEmptyLayout(db);
+    for (int i = 0; i < 20; ++i)
+        MakeService(db, i, static_cast<uint16_t>(100 + i), 0, "TV " + std::to_string(i));
+    db.services[9999].bytes[4] = 0x77; // marks the slot that makes room
+    CServiceData* firstRadio = &db.services[10000];
+
+    CServiceData* added = db.AddServiceToList(kTvList);
+    ASSERT_NE(added, nullptr);
+    EXPECT_EQ(db.services.IndexOf(added), 20);
+    EXPECT_EQ(ServiceName(*added), "New");
+    for (const auto& s : db.services)
+        EXPECT_NE(s->bytes[4], 0x77) << "the TV list's last slot was taken away";
+    EXPECT_EQ(&db.services[10000], firstRadio);
+    EXPECT_EQ(db.services.GetCount(), 14999);
+    EXPECT_EQ(added->channelNumber(), 21u);
+    EXPECT_TRUE(db.IsModifiedFlag());
+
+    // A copy into the radio list keeps all bytes of its source.
+    CServiceData source = db.services[3];
+    source.listKind = kRadioList;
+    CServiceData* copy = db.AddServiceToList(kRadioList, &source);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(db.services.IndexOf(copy), 10000);
+    EXPECT_EQ(ServiceName(*copy), "TV 3");
+    EXPECT_EQ(copy->channelNumber(), 1u);
+
+    db.services.CreateNewService(kRadioList); // 15,000 slots: not the receiver's layout
+    EXPECT_EQ(db.AddServiceToList(kTvList), nullptr);
+    EXPECT_EQ(db.services.GetCount(), 15000);
+}
+
+TEST(ChannelDatabase, SatelliteIndexOfService)
+{
+    CChannelDatabase db;
+    FillEmptyLayout(db);
+    db.satellites[4].setPosition(0x10C0);
+    db.transponders[0].setSatPosition(0x40C0);
+    db.transponders[1].setSatPosition(0x1DBC);
+    CServiceData s;
+    s.setTransponderRef(0x4001);
+    EXPECT_EQ(db.SatelliteIndexOfService(s), 4);
+    s.setTransponderRef(0x4002);
+    EXPECT_EQ(db.SatelliteIndexOfService(s), -1) << "no satellite at that position";
+    s.setTransponderRef(0x4000);
+    EXPECT_EQ(db.SatelliteIndexOfService(s), 0) << "no transponder";
+    s.setTransponderRef(0x4FFF);
+    EXPECT_EQ(db.SatelliteIndexOfService(s), 0) << "beyond the table";
+}
+
+TEST(ChannelDatabase, StatisticsOfBuiltin)
+{
+    CChannelDatabase db;
+    LoadBuiltin(db);
+    const CStatisticsFigures f = db.StatisticsFigures();
+    EXPECT_EQ(f.unknown, "unknown");
+    EXPECT_EQ(f.tvServices, 30);
+    EXPECT_EQ(f.radioServices, 6);
+    EXPECT_EQ(f.transponders, 2306);
+    EXPECT_EQ(f.satellites, 103);
+    EXPECT_EQ(f.hdTv + f.hdRadio + f.extra, 0);
+    const auto scrambled = db.services.CountScrambled();
+    EXPECT_EQ(f.scrambledTv, scrambled.tv);
+    EXPECT_EQ(f.scrambledRadio, scrambled.radio);
+}
+} // namespace
