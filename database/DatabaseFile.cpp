@@ -168,10 +168,12 @@ std::vector<uint8_t> StoreDatabase(CChannelDatabase& db)
     if (body.empty())
         throw CArchiveException(CArchiveException::none, "there is nothing to store");
 
-    std::vector<uint8_t> file(CHeaderData::kSize + body.size() + 1024);
-    uLongf packed = static_cast<uLongf>(body.size() + 1024);
-    if (compress2(file.data() + CHeaderData::kSize, &packed, body.data(),
-                  static_cast<uLong>(body.size()), 6) != Z_OK)
+    // Deflate writes only the pages it needs; a zero-filled buffer would
+    // touch all 1.2 MB first.
+    const size_t capacity = body.size() + 1024;
+    std::unique_ptr<uint8_t[]> packedBytes(new uint8_t[capacity]);
+    uLongf packed = static_cast<uLongf>(capacity);
+    if (compress2(packedBytes.get(), &packed, body.data(), static_cast<uLong>(body.size()), 6) != Z_OK)
         throw CArchiveException(CArchiveException::none, "the tables could not be compressed");
     if (packed >= body.size())
         throw CArchiveException(CArchiveException::none,
@@ -180,8 +182,9 @@ std::vector<uint8_t> StoreDatabase(CChannelDatabase& db)
     db.header.packedLength = static_cast<uint32_t>(packed);
     db.header.unpackedLength = static_cast<uint32_t>(body.size());
     db.header.checksum = static_cast<uint32_t>(
-        adler32(adler32(0L, Z_NULL, 0), file.data() + CHeaderData::kSize, static_cast<uInt>(packed)));
+        adler32(adler32(0L, Z_NULL, 0), packedBytes.get(), static_cast<uInt>(packed)));
+    std::vector<uint8_t> file(CHeaderData::kSize + packed);
     db.header.Write(file.data());
-    file.resize(CHeaderData::kSize + packed);
+    std::memcpy(file.data() + CHeaderData::kSize, packedBytes.get(), packed);
     return file;
 }

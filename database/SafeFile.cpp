@@ -56,10 +56,31 @@ std::vector<uint8_t> ReadWholeFile(const std::string& path, size_t maxSize)
         throw CFileException(path, "cannot read: " + SystemReason(errno));
     if (S_ISDIR(info.st_mode))
         throw CFileException(path, "cannot read: it is a folder");
+    if (!S_ISREG(info.st_mode))
+    {
+        // A pipe or device tells no size: read until it ends.
+        std::vector<uint8_t> data;
+        uint8_t chunk[65536];
+        for (;;)
+        {
+            errno = 0;
+            const size_t got = std::fread(chunk, 1, sizeof chunk, f.get());
+            data.insert(data.end(), chunk, chunk + got);
+            if (data.size() > maxSize)
+                throw CArchiveException(CArchiveException::badSchema,
+                                        "the file is far too large to be a channel database");
+            if (got < sizeof chunk)
+                break;
+        }
+        if (std::ferror(f.get()))
+            throw CFileException(path, "cannot read: " + SystemReason(errno ? errno : EIO));
+        return data;
+    }
     if (static_cast<unsigned long long>(info.st_size) > maxSize)
         throw CArchiveException(CArchiveException::badSchema,
                                 "the file is far too large to be a channel database");
     std::vector<uint8_t> data(static_cast<size_t>(info.st_size));
+    errno = 0;
     const size_t got = data.empty() ? 0 : std::fread(data.data(), 1, data.size(), f.get());
     if (got != data.size() || std::ferror(f.get()))
         throw CFileException(path, "cannot read: " + SystemReason(errno ? errno : EIO));

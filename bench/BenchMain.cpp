@@ -1,0 +1,34 @@
+// quellorin9750-bench: runs the database core benchmarks and then judges
+// the figures against the program's speed targets. A missed target is
+// reported, not an error: the exit code only reflects bad arguments.
+#include "bench/DatabaseBenchmarks.h"
+#include "bench/TargetSummary.h"
+#include "bench/TimeCollector.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <unistd.h>
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+
+    const CBenchSetup setup = RegisterDatabaseBenchmarks();
+    std::fflush(stdout);
+
+    // The results always go to the console in the library's table form;
+    // --benchmark_out=FILE with --benchmark_out_format still writes a file.
+    benchmark::ConsoleReporter console(isatty(fileno(stdout))
+                                           ? benchmark::ConsoleReporter::OO_ColorTabular
+                                           : benchmark::ConsoleReporter::OO_Tabular);
+    CTimeCollector times(console);
+    benchmark::RunSpecifiedBenchmarks(&times);
+    std::fflush(stdout);
+
+    PrintTargetSummary(times, setup);
+    benchmark::Shutdown();
+    return 0;
+}

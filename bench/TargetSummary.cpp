@@ -1,0 +1,67 @@
+// The speed targets of the database core, judged from a finished run.
+#include "bench/TargetSummary.h"
+
+#include "bench/TimeCollector.h"
+
+#include <cstdio>
+#include <string>
+
+namespace
+{
+// Loading may cost at most twice what zlib needs to inflate the stream;
+// storing at most a fifth more than zlib needs to deflate the body.
+constexpr double kLoadRatioTarget = 2.0;
+constexpr double kStoreRatioTarget = 1.2;
+constexpr double kRemoveUnusedTargetMs = 5.0;
+
+const char* Verdict(bool met)
+{
+    return met ? "PASS" : "OVER";
+}
+
+void PrintRatio(const CTimeCollector& times, const char* label, const std::string& operation,
+                const std::string& zlibCall, const std::string& data, double target)
+{
+    const double ours = times.SecondsPerIteration(operation + data);
+    const double zlib = times.SecondsPerIteration(zlibCall + data);
+    if (ours <= 0 || zlib <= 0)
+    {
+        std::printf("  %-34s not measured in this run\n", label);
+        return;
+    }
+    const double ratio = ours / zlib;
+    std::printf("  %-34s %9.3f ms / %-10s %9.3f ms = %5.2f  (target <= %.1f)  %s\n", label,
+                ours * 1e3, zlibCall.c_str(), zlib * 1e3, ratio, target, Verdict(ratio <= target));
+}
+} // namespace
+
+void PrintTargetSummary(const CTimeCollector& times, const CBenchSetup& setup)
+{
+    using namespace BenchName;
+    std::printf("\nTargets (real time per operation; the median when repeated)\n");
+    PrintRatio(times, "LoadDatabase, full database", kLoad, kUncompress, kFull, kLoadRatioTarget);
+    PrintRatio(times, "StoreDatabase, full database", kStore, kCompress, kFull, kStoreRatioTarget);
+    if (setup.builtinAvailable)
+    {
+        PrintRatio(times, "LoadDatabase, built-in image", kLoad, kUncompress, kBuiltin,
+                   kLoadRatioTarget);
+        PrintRatio(times, "StoreDatabase, built-in image", kStore, kCompress, kBuiltin,
+                   kStoreRatioTarget);
+    }
+    else
+    {
+        std::printf("  %-34s not measured: the built-in image could not be loaded\n",
+                    "built-in image");
+    }
+
+    const double remove = times.SecondsPerIteration(kRemoveUnused + kFull);
+    const char* label = "RemoveUnusedTransponders, full";
+    if (remove <= 0)
+    {
+        std::printf("  %-34s not measured in this run\n", label);
+        return;
+    }
+    std::printf("  %-34s %9.3f ms  (%d of %d transponders unreferenced; target < %.0f ms)  %s\n",
+                label, remove * 1e3, setup.unreferencedTransponders, setup.transponders,
+                kRemoveUnusedTargetMs, Verdict(remove * 1e3 < kRemoveUnusedTargetMs));
+}

@@ -1,0 +1,31 @@
+// A reporter that passes every result on to the console reporter and keeps
+// the real time per iteration of each benchmark, so the program can compare
+// the benchmarks with each other after the run.
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+class CTimeCollector : public benchmark::BenchmarkReporter
+{
+public:
+    // `display` prints the results; it must outlive the collector.
+    explicit CTimeCollector(benchmark::BenchmarkReporter& display) : display(display) {}
+
+    bool ReportContext(const Context& context) override;
+    void ReportRuns(const std::vector<Run>& reports) override;
+    void Finalize() override;
+
+    // Seconds of real time per iteration of the benchmark registered under
+    // `name`: the median over repetitions, or the reported median when only
+    // aggregates were reported. Negative when it did not run or failed.
+    double SecondsPerIteration(const std::string& name) const;
+
+private:
+    benchmark::BenchmarkReporter& display;
+    std::map<std::string, std::vector<double>> iterationSeconds;
+    std::map<std::string, double> medianSeconds;
+};

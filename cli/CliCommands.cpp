@@ -1,0 +1,303 @@
+// The commands of quellorin9750-cli: argument checks, the commands
+// themselves, and the mapping of every failure to one line and an exit code.
+#include "cli/CliCommands.h"
+
+#include "cli/DatabaseInfo.h"
+#include "cli/DumpTables.h"
+#include "cli/TsvText.h"
+#include "database/ArchiveError.h"
+#include "database/ChannelDatabase.h"
+#include "database/DatabaseFile.h"
+#include "database/SafeFile.h"
+#include "resources/BuiltinDatabase.h"
+
+#include <exception>
+#include <new>
+#include <optional>
+
+#ifndef QUELLORIN_VERSION
+#define QUELLORIN_VERSION "unknown"
+#endif
+
+namespace
+{
+const char kExitCodes[] = "Exit codes:\n"
+                          "  0  success\n"
+                          "  1  an unexpected internal failure\n"
+                          "  2  usage error: unknown command, option or table, or wrong number "
+                          "of arguments\n"
+                          "  3  the input is damaged or not a channel database\n"
+                          "  4  the tables could not be stored as a channel database\n"
+                          "  5  a file could not be opened, read or written\n"
+                          "OUT is replaced only when everything succeeded; a failed command "
+                          "leaves it as it was.\n";
+
+// A failure on its way to the one line on standard error.
+struct CCliFailure
+{
+    int code;
+    std::string message;
+};
+
+[[noreturn]] void Fail(int code, const std::string& message)
+{
+    throw CCliFailure{code, message};
+}
+
+[[noreturn]] void UsageError(const std::string& message)
+{
+    Fail(CliExit::usage, message + "; try '" + kCliName + " --help'");
+}
+
+// File names go into the message escaped like dump fields, so that a name
+// with a line break cannot split the one error line.
+std::string FileLabel(const std::string& path)
+{
+    return EscapeTsvField(path);
+}
+
+[[noreturn]] void FailArchive(const std::string& path, const CArchiveException& e)
+{
+    if (e.cause == CArchiveException::badSchema)
+        Fail(CliExit::refused,
+             FileLabel(path) + ": not a channel database or damaged: " + e.what());
+    Fail(CliExit::notStored, FileLabel(path) + ": cannot be stored: " + e.what());
+}
+
+[[noreturn]] void FailFile(const CFileException& e)
+{
+    Fail(CliExit::io, FileLabel(e.path) + ": " + e.what());
+}
+
+void ReadDatabase(const std::string& path, CChannelDatabase& db)
+{
+    try
+    {
+        const std::vector<uint8_t> file = ReadWholeFile(path, DatabaseLayout::kMaxFileSize);
+        LoadDatabase(file.data(), file.size(), db);
+    }
+    catch (const CArchiveException& e)
+    {
+        FailArchive(path, e);
+    }
+    catch (const CFileException& e)
+    {
+        FailFile(e);
+    }
+}
+
+void WriteOutput(const std::string& path, const std::vector<uint8_t>& bytes)
+{
+    try
+    {
+        WriteFileSafely(path, bytes);
+    }
+    catch (const CFileException& e)
+    {
+        FailFile(e);
+    }
+}
+
+void StoreDatabaseTo(const std::string& path, CChannelDatabase& db)
+{
+    std::vector<uint8_t> bytes;
+    try
+    {
+        bytes = StoreDatabase(db);
+    }
+    catch (const CArchiveException& e)
+    {
+        FailArchive(path, e);
+    }
+    WriteOutput(path, bytes);
+}
+
+struct CParsedArgs
+{
+    std::vector<std::string> operands;
+    bool used = false;
+    bool help = false;
+};
+
+void RunInfo(const CParsedArgs& a, std::ostream& out)
+{
+    CChannelDatabase db;
+    ReadDatabase(a.operands[0], db);
+    WriteDatabaseInfo(db, out);
+}
+
+void RunDump(const CParsedArgs& a, std::ostream& out)
+{
+    // Checked before the file is read: a usage error wins over a bad file.
+    const std::optional<DumpTable> table = DumpTableByName(a.operands[1]);
+    if (!table)
+        UsageError("unknown table '" + a.operands[1] +
+                   "' (satellites, transponders, networks or services)");
+    CChannelDatabase db;
+    ReadDatabase(a.operands[0], db);
+    DumpDatabaseTable(db, *table, a.used, out);
+}
+
+void RunNew(const CParsedArgs& a, std::ostream&)
+{
+    const uint8_t* image = BuiltinDatabaseData();
+    WriteOutput(a.operands[0], std::vector<uint8_t>(image, image + BuiltinDatabaseSize()));
+}
+
+void RunResave(const CParsedArgs& a, std::ostream&)
+{
+    CChannelDatabase db;
+    ReadDatabase(a.operands[0], db);
+    StoreDatabaseTo(a.operands[1], db);
+}
+
+void RunRemoveUnusedTransponders(const CParsedArgs& a, std::ostream&)
+{
+    CChannelDatabase db;
+    ReadDatabase(a.operands[0], db);
+    db.RemoveUnusedTransponders();
+    StoreDatabaseTo(a.operands[1], db);
+}
+
+struct CCommand
+{
+    const char* name;
+    const char* operands;
+    size_t operandCount;
+    bool takesUsed;
+    const char* sentence;
+    void (*run)(const CParsedArgs&, std::ostream&);
+};
+
+const CCommand kCommands[] = {
+    {"info", "FILE", 1, false,
+     "Prints the header values and the record counts of a channel database file.", RunInfo},
+    {"dump", "FILE TABLE [--used]", 2, true,
+     "Prints every slot of TABLE (satellites, transponders, networks or services) as "
+     "tab-separated columns under a line of column names; --used keeps only the used slots.",
+     RunDump},
+    {"new", "OUT", 1, false, "Writes the built-in default channel database to OUT.", RunNew},
+    {"resave", "IN OUT", 2, false,
+     "Reads IN and writes its tables to OUT as the editor saves them.", RunResave},
+    {"remove-unused-transponders", "IN OUT", 2, false,
+     "Reads IN, deletes every transponder that no service refers to, and writes the result to "
+     "OUT.",
+     RunRemoveUnusedTransponders},
+};
+
+void PrintGeneralHelp(std::ostream& out)
+{
+    out << "usage: " << kCliName << " COMMAND ARGUMENTS...\n"
+        << "Reads, dumps and rewrites channel database files of the Derari 9750 satellite "
+           "receiver.\n\nCommands:\n";
+    for (const CCommand& c : kCommands)
+        out << "  " << c.name << ' ' << c.operands << "\n      " << c.sentence << '\n';
+    out << "\nOptions:\n"
+        << "  --help     this text; COMMAND --help describes one command\n"
+        << "  --version  the program's version\n\n"
+        << kExitCodes;
+}
+
+void PrintCommandHelp(const CCommand& c, std::ostream& out)
+{
+    out << "usage: " << kCliName << ' ' << c.name << ' ' << c.operands << '\n'
+        << c.sentence << "\n\n"
+        << kExitCodes;
+}
+
+const CCommand* FindCommand(const std::string& name)
+{
+    for (const CCommand& c : kCommands)
+    {
+        if (name == c.name)
+            return &c;
+    }
+    return nullptr;
+}
+
+bool LooksLikeOption(const std::string& arg)
+{
+    return arg.size() > 1 && arg[0] == '-';
+}
+
+// Splits the arguments after the command name into operands and options;
+// "--" ends the options, for file names that start with a dash.
+CParsedArgs ParseCommandArgs(const CCommand& c, const std::vector<std::string>& args)
+{
+    CParsedArgs parsed;
+    bool optionsEnded = false;
+    for (size_t i = 1; i < args.size(); ++i)
+    {
+        const std::string& arg = args[i];
+        if (optionsEnded || !LooksLikeOption(arg))
+            parsed.operands.push_back(arg);
+        else if (arg == "--")
+            optionsEnded = true;
+        else if (arg == "--help" || arg == "-h")
+            parsed.help = true;
+        else if (arg == "--used" && c.takesUsed)
+            parsed.used = true;
+        else
+            UsageError(std::string("unknown option '") + arg + "' for " + c.name);
+    }
+    if (!parsed.help && parsed.operands.size() != c.operandCount)
+        UsageError(std::string(c.name) + " takes " + c.operands + ", not " +
+                   std::to_string(parsed.operands.size()) + " argument" +
+                   (parsed.operands.size() == 1 ? "" : "s"));
+    return parsed;
+}
+
+void Run(const std::vector<std::string>& args, std::ostream& out)
+{
+    if (args.empty())
+        UsageError("no command given");
+    const std::string& first = args[0];
+    if (first == "--help" || first == "-h")
+    {
+        PrintGeneralHelp(out);
+        return;
+    }
+    if (first == "--version")
+    {
+        out << kCliName << ' ' << QUELLORIN_VERSION << '\n';
+        return;
+    }
+    const CCommand* command = FindCommand(first);
+    if (!command)
+        UsageError((LooksLikeOption(first) ? "unknown option '" : "unknown command '") + first +
+                   "'");
+    const CParsedArgs parsed = ParseCommandArgs(*command, args);
+    if (parsed.help)
+        PrintCommandHelp(*command, out);
+    else
+        command->run(parsed, out);
+}
+} // namespace
+
+int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
+{
+    try
+    {
+        Run(args, out);
+        // A full disk behind a redirected standard output is an I/O error too.
+        out.flush();
+        if (!out)
+            Fail(CliExit::io, "standard output: cannot write");
+        return CliExit::ok;
+    }
+    catch (const CCliFailure& failure)
+    {
+        err << kCliName << ": " << failure.message << '\n';
+        return failure.code;
+    }
+    catch (const std::bad_alloc&)
+    {
+        err << kCliName << ": out of memory\n";
+        return CliExit::internal;
+    }
+    catch (const std::exception& e)
+    {
+        err << kCliName << ": unexpected failure: " << e.what() << '\n';
+        return CliExit::internal;
+    }
+}
