@@ -1,0 +1,8 @@
+// The program's entry point.
+#include "document/Quellorin9750App.h"
+
+int main(int argc, char** argv)
+{
+    wxApp::SetInstance(new CQuellorin9750App);
+    return wxEntry(argc, argv);
+}

@@ -1,0 +1,100 @@
+// The user settings the editor reads at start-up and writes back at exit.
+#include "document/AppSettings.h"
+
+#include <wx/confbase.h>
+
+namespace
+{
+using namespace SettingsKeys;
+
+int ReadInt(wxConfigBase& config, const wxString& section, const wxString& key, int fallback)
+{
+    return static_cast<int>(config.ReadLong(section + "/" + key, fallback));
+}
+
+void WriteInt(wxConfigBase& config, const wxString& section, const wxString& key, long value)
+{
+    config.Write(section + "/" + key, value);
+}
+} // namespace
+
+wxColour CAppSettings::ColourFromSetting(long rrggbb)
+{
+    return wxColour(static_cast<unsigned char>((rrggbb >> 16) & 0xFF),
+                    static_cast<unsigned char>((rrggbb >> 8) & 0xFF),
+                    static_cast<unsigned char>(rrggbb & 0xFF));
+}
+
+long CAppSettings::SettingFromColour(const wxColour& colour)
+{
+    return (static_cast<long>(colour.Red()) << 16) | (static_cast<long>(colour.Green()) << 8) |
+           colour.Blue();
+}
+
+wxColour CAppSettings::ReadColour(wxConfigBase& config, const wxString& key, long defaultRrggbb)
+{
+    return ColourFromSetting(config.ReadLong(wxString(kColourSection) + "/" + key, defaultRrggbb));
+}
+
+int CAppSettings::ReadLanguage(wxConfigBase& config)
+{
+    return ReadInt(config, kLanguageSection, "ActiveLanguage", 9);
+}
+
+void CAppSettings::WriteLanguage(wxConfigBase& config, int languageId)
+{
+    WriteInt(config, kLanguageSection, "ActiveLanguage", languageId);
+    config.Flush();
+}
+
+int CAppSettings::ReadApplicationLook(wxConfigBase& config)
+{
+    return ReadInt(config, kAppSection, "ApplicationLook", 219);
+}
+
+void CAppSettings::WriteApplicationLook(wxConfigBase& config, int look)
+{
+    WriteInt(config, kAppSection, "ApplicationLook", look);
+    config.Flush();
+}
+
+void CAppSettings::Load(wxConfigBase& config)
+{
+    satelliteOnlyActive = ReadInt(config, kAppSection, "SatelliteOnlyAcitve", 1);
+    satelliteOrder = ReadInt(config, kAppSection, "SatelliteOrder", 1);
+    providerOrder = ReadInt(config, kAppSection, "ProviderOrder", 0);
+    listWidth = ReadInt(config, kAppSection, "ListWidth", 100);
+    showToolTips = ReadInt(config, kAppSection, "ShowToolTips", 1);
+    showToolTipDescr = ReadInt(config, kAppSection, "ShowToolTipDescr", 1);
+    favHoldSelection = ReadInt(config, kAppSection, "FavHoldSelection", 1);
+    channelBackColor = ReadColour(config, "ChannelBackColor", 0x35496A);
+    channelTextColor = ReadColour(config, "ChannelTextColor", 0xFFFFFF);
+    treeBackColor = ReadColour(config, "TreeBackColor", 0xBCC7D8);
+    treeTextColor = ReadColour(config, "TreeTextColor", 0x000000);
+}
+
+void CAppSettings::Save(wxConfigBase& config) const
+{
+    WriteInt(config, kAppSection, "SatelliteOnlyAcitve", satelliteOnlyActive);
+    WriteInt(config, kAppSection, "SatelliteOrder", satelliteOrder);
+    WriteInt(config, kAppSection, "ProviderOrder", providerOrder);
+    WriteInt(config, kAppSection, "ListWidth", listWidth < 50 || listWidth > 250 ? 100 : listWidth);
+    WriteInt(config, kAppSection, "ShowToolTips", showToolTips);
+    WriteInt(config, kAppSection, "ShowToolTipDescr", showToolTipDescr);
+    WriteInt(config, kAppSection, "FavHoldSelection", favHoldSelection);
+    WriteInt(config, kColourSection, "ChannelBackColor", SettingFromColour(channelBackColor));
+    WriteInt(config, kColourSection, "ChannelTextColor", SettingFromColour(channelTextColor));
+    WriteInt(config, kColourSection, "TreeBackColor", SettingFromColour(treeBackColor));
+    WriteInt(config, kColourSection, "TreeTextColor", SettingFromColour(treeTextColor));
+    config.Flush();
+}
+
+wxColour FavouritesTextColour(wxConfigBase& config)
+{
+    return CAppSettings::ReadColour(config, "FavoritenTextFarbe", 0xFFFFF5);
+}
+
+wxColour FavouritesBackColour(wxConfigBase& config)
+{
+    return CAppSettings::ReadColour(config, "FavoritenBackFarbe", 0xD7282D);
+}

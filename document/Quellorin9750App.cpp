@@ -1,0 +1,219 @@
+// The application: start-up with language and settings, the document
+// template, the main window, and the settings written back at exit.
+#include "document/Quellorin9750App.h"
+
+#include "document/DocManager.h"
+#include "document/Languages.h"
+#include "document/MessageBox.h"
+#include "document/Quellorin9750Doc.h"
+#include "document/Resources.h"
+#include "frame/MainFrame.h"
+#include "languages/LanguageLibrary.h"
+#include "languages/WindowIds.h"
+#include "tree/LeftView.h"
+
+#include <wx/config.h>
+#include <wx/filename.h>
+#include <wx/stdpaths.h>
+#include <wx/tokenzr.h>
+#include <wx/translation.h>
+
+#include <cerrno>
+
+wxIMPLEMENT_APP_NO_MAIN(CQuellorin9750App);
+
+namespace
+{
+// The parts of the document type string: window title, document name,
+// new-file name, filter name, extension, file type id, file type name.
+wxArrayString DocumentTypeFields()
+{
+    wxArrayString fields = wxStringTokenize(ResourceString(IDS_DOCUMENT_TYPE), "\n", wxTOKEN_RET_EMPTY_ALL);
+    while (fields.size() < 7)
+        fields.push_back(wxString());
+    if (fields[4].empty())
+        fields[4] = ".cdb";
+    return fields;
+}
+
+// Where the toolkit's own translations for `language` are looked for first.
+wxString ToolkitCatalogPath(const wxString& language)
+{
+#ifdef wxINSTALL_PREFIX
+    const wxString prefix = wxINSTALL_PREFIX;
+#else
+    const wxString prefix = "/usr";
+#endif
+    return wxString::Format("%s/share/locale/%s/LC_MESSAGES/wxstd-%d.%d.mo", prefix, language,
+                            wxMAJOR_VERSION, wxMINOR_VERSION);
+}
+} // namespace
+
+CQuellorin9750App::CQuellorin9750App()
+{
+    SetVendorName("Taverlin");
+    SetAppName("Quellorin9750");
+    SetAppDisplayName("Quellorin 9750");
+    for (int command : {ID_LANGUAGE_ENGLISH, ID_LANGUAGE_GERMAN, ID_LANGUAGE_FRENCH, ID_LANGUAGE_GREEK})
+    {
+        Bind(wxEVT_MENU, &CQuellorin9750App::OnLanguage, this, WindowIdOf(command));
+        Bind(wxEVT_UPDATE_UI, &CQuellorin9750App::OnUpdateLanguage, this, WindowIdOf(command));
+    }
+}
+
+CQuellorin9750App::~CQuellorin9750App() = default;
+
+void CQuellorin9750App::OnInitCmdLine(wxCmdLineParser& parser)
+{
+    wxApp::OnInitCmdLine(parser);
+    parser.AddParam("channel database", wxCMD_LINE_VAL_STRING, wxCMD_LINE_PARAM_OPTIONAL);
+}
+
+bool CQuellorin9750App::OnCmdLineParsed(wxCmdLineParser& parser)
+{
+    if (parser.GetParamCount() > 0)
+        fileToOpen = parser.GetParam(0);
+    return wxApp::OnCmdLineParsed(parser);
+}
+
+bool CQuellorin9750App::OnInit()
+{
+    if (!wxApp::OnInit())
+        return false;
+    return InitInstance();
+}
+
+int CQuellorin9750App::OnExit()
+{
+    ExitInstance();
+    return wxApp::OnExit();
+}
+
+bool CQuellorin9750App::InitInstance()
+{
+    // The settings store: the user's registry key on Windows, a file under
+    // the XDG config folder elsewhere. Tests install a store of their own.
+    if (!wxConfigBase::Get(false))
+    {
+        wxStandardPaths::Get().SetFileLayout(wxStandardPaths::FileLayout_XDG);
+        wxConfigBase::Set(new wxConfig(GetAppName(), GetVendorName(), wxEmptyString, wxEmptyString,
+                                       wxCONFIG_USE_LOCAL_FILE | wxCONFIG_USE_SUBDIR));
+    }
+    wxConfigBase& config = *wxConfigBase::Get();
+
+    runningLanguage = LanguageById(CAppSettings::ReadLanguage(config)).languageId;
+    if (!LoadLanguageLibrary() || !LoadToolkitTranslations())
+        return false;
+
+    settings.Load(config);
+
+    // The private clipboard format for copying channels between databases.
+    clipboardFormat.SetId("QuellorinClipDerariCDB");
+
+    docManager = new CDocManager;
+    const wxArrayString type = DocumentTypeFields();
+    const wxString extension = type[4].AfterFirst('.').empty() ? type[4] : type[4].AfterFirst('.');
+    new wxDocTemplate(docManager, type[3].empty() ? type[1] : type[3], "*." + extension,
+                      wxEmptyString, extension, "Quellorin9750.Database", "Quellorin9750.View",
+                      wxCLASSINFO(CQuellorin9750Doc), wxCLASSINFO(CLeftView));
+    docManager->FileHistoryLoad(config);
+
+    mainFrame = new CMainFrame(docManager);
+    if (!mainFrame->Create())
+    {
+        delete mainFrame;
+        mainFrame = nullptr;
+        return false;
+    }
+    SetTopWindow(mainFrame);
+
+    if (!fileToOpen.empty())
+    {
+        const wxString path = wxFileName(fileToOpen).GetAbsolutePath();
+        if (!docManager->CreateDocument(path, wxDOC_SILENT))
+        {
+            mainFrame->Destroy();
+            mainFrame = nullptr;
+            return false;
+        }
+    }
+    mainFrame->Show();
+    return true;
+}
+
+bool CQuellorin9750App::LoadLanguageLibrary()
+{
+    if (executablePath.empty())
+        executablePath = wxStandardPaths::Get().GetExecutablePath();
+    const CLanguageInfo& language = LanguageById(runningLanguage);
+    const wxString path = CLanguageLibrary::PathFor(executablePath, language.abbreviation);
+    library = std::make_unique<CLanguageLibrary>();
+    if (!library->Load(path))
+    {
+        // As the system would say: the file is missing, or it is no library.
+        const int code = wxFileExists(path) ? 0xB : ENOENT;
+        ShowMessage(wxString::Format("Failed to load language DLL!\n\nFile: %s\ndoes not exist\n\nCode: %x",
+                                     path, code),
+                    GetAppDisplayName(), wxOK | wxICON_EXCLAMATION);
+        library.reset();
+        return false;
+    }
+    SetLanguageLibrary(library.get());
+    return true;
+}
+
+bool CQuellorin9750App::LoadToolkitTranslations()
+{
+    const CLanguageInfo& language = LanguageById(runningLanguage);
+    if (!language.toolkitCatalog)
+    {
+        wxTranslations::Set(nullptr); // the toolkit's own English texts
+        return true;
+    }
+    auto* translations = new wxTranslations;
+    translations->SetLanguage(language.toolkitCatalog);
+    if (!translations->AddStdCatalog())
+    {
+        delete translations;
+        ShowMessage(wxString::Format("Failed to load MFC language DLL!\n\nFile: %s\ndoes not exist\n\nCode: %x",
+                                     ToolkitCatalogPath(language.toolkitCatalog), ENOENT),
+                    GetAppDisplayName(), wxOK | wxICON_EXCLAMATION);
+        return false;
+    }
+    wxTranslations::Set(translations);
+    return true;
+}
+
+int CQuellorin9750App::ExitInstance()
+{
+    wxConfigBase* config = wxConfigBase::Get(false);
+    if (config && library)
+    {
+        settings.Save(*config);
+        if (docManager)
+            docManager->FileHistorySave(*config);
+        config->Flush();
+    }
+    delete docManager;
+    docManager = nullptr;
+    mainFrame = nullptr;
+    SetLanguageLibrary(nullptr);
+    library.reset();
+    return 0;
+}
+
+void CQuellorin9750App::OnLanguage(wxCommandEvent& event)
+{
+    const CLanguageInfo* chosen = LanguageByCommand(CommandIdOf(event.GetId()));
+    if (!chosen || chosen->languageId == runningLanguage)
+        return;
+    ShowMessage(wxString::FromUTF8(chosen->restartMessage), GetAppDisplayName(), wxOK, mainFrame);
+    if (wxConfigBase* config = wxConfigBase::Get(false))
+        CAppSettings::WriteLanguage(*config, chosen->languageId);
+}
+
+void CQuellorin9750App::OnUpdateLanguage(wxUpdateUIEvent& event)
+{
+    const CLanguageInfo* language = LanguageByCommand(CommandIdOf(event.GetId()));
+    event.Check(language && language->languageId == runningLanguage);
+}

@@ -1,0 +1,54 @@
+// The language library the program runs with, and its texts.
+#include "document/Resources.h"
+
+#include "database/StringLookup.h"
+#include "languages/LanguageLibrary.h"
+
+namespace
+{
+CLanguageLibrary* library = nullptr;
+
+wxString BuiltinEnglish(int id)
+{
+    switch (id)
+    {
+    case kStrOpenRefused:
+        return "%s\n\nThis file is not a channel database of the receiver, or it is damaged. "
+               "Nothing was loaded.\n\n(%s)";
+    case kStrOpenFailed:
+        return "%s\n\nThe file cannot be opened.\n\n(%s)";
+    case kStrSaveRefused:
+        return "%s\n\nThe channel list cannot be stored. The file was not changed.\n\n(%s)";
+    case kStrSaveFailed:
+        return "%s\n\nThe file cannot be written. It was left as it was.\n\n(%s)";
+    case kStrAskToSave:
+        return "Save changes to %s?";
+    case kStrStatistics:
+        return "TV channels: %i\nRadio channels: %i\nTransponders: %i\nSatellites: %i\n"
+               "Scrambled TV channels: %i\nScrambled radio channels: %i";
+    case 104:
+        return "TV";
+    case 105:
+        return "Radio";
+    default:
+        return {};
+    }
+}
+} // namespace
+
+CLanguageLibrary* LanguageLibrary()
+{
+    return library;
+}
+
+void SetLanguageLibrary(CLanguageLibrary* loaded)
+{
+    library = loaded;
+    SetStringLookup(loaded);
+}
+
+wxString ResourceString(int id)
+{
+    wxString text = library ? library->String(id) : wxString();
+    return text.empty() ? BuiltinEnglish(id) : text;
+}

@@ -1,0 +1,53 @@
+// A document window: the satellite tree on the left, the channel list on
+// the right, and the switches both of them read.
+#pragma once
+
+#include <wx/aui/aui.h>
+#include <wx/docmdi.h>
+#include <wx/docview.h>
+
+class CLeftView;
+class CQuellorin9750Doc;
+class CQuellorin9750View;
+class wxSplitterWindow;
+
+using CChildFrameBase = wxDocChildFrameAny<wxAuiMDIChildFrame, wxAuiMDIParentFrame>;
+
+class CChildFrame : public CChildFrameBase
+{
+public:
+    // Creates the window with its splitter; the tree view is the window's
+    // own view, the list view is made here.
+    CChildFrame(CQuellorin9750Doc* doc, CLeftView* treeView, wxAuiMDIParentFrame* parent);
+    ~CChildFrame() override;
+
+    CQuellorin9750Doc* Document() const;
+    CLeftView* TreeView() const { return treeView; }
+    CQuellorin9750View* ListView() const { return listView; }
+    wxSplitterWindow* Splitter() const { return splitter; }
+
+    // 1 while the list shows television, 0 for radio.
+    int ListKind() const { return televisionShown ? 1 : 0; }
+    bool AutomaticRenumbering() const { return automaticRenumbering; }
+    bool SatellitesInUseOnly() const { return satellitesInUseOnly; }
+    bool DetailsMode() const { return detailsMode; }
+    bool FirstActivationDone() const { return firstActivationDone; }
+
+    // The list view goes with the window; called before the tree view, and
+    // with it the document, goes away.
+    void DestroyListView();
+
+private:
+    void OnActivate(wxActivateEvent& event);
+
+    wxSplitterWindow* splitter = nullptr;
+    CLeftView* treeView = nullptr;
+    CQuellorin9750View* listView = nullptr;
+
+    bool televisionShown = true;
+    bool radioShown = false;
+    bool automaticRenumbering = true;
+    bool firstActivationDone = false;
+    bool detailsMode = true;
+    bool satellitesInUseOnly = true;
+};

@@ -1,0 +1,216 @@
+// The main window: ribbon, status bar, tabbed document windows and the four
+// docking panes around them.
+#include "frame/MainFrame.h"
+
+#include "document/Quellorin9750Doc.h"
+#include "document/Resources.h"
+#include "frame/ChildFrame.h"
+#include "frame/FileDropTarget.h"
+#include "languages/LanguageLibrary.h"
+#include "languages/WindowIds.h"
+#include "panes/ChannelSucheDlg.h"
+#include "panes/PropertiesWnd.h"
+#include "panes/SatelliteWnd.h"
+#include "panes/TransponderWnd.h"
+
+#include <wx/app.h>
+#include <wx/aui/auibook.h>
+#include <wx/ribbon/bar.h>
+#include <wx/ribbon/buttonbar.h>
+
+namespace
+{
+CMainFrame* theMainFrame = nullptr;
+
+// Pane names in the dock layout.
+const char* const kPropertiesPane = "properties";
+const char* const kTransponderPane = "transponder";
+const char* const kSatellitePane = "satellite";
+const char* const kSearchPane = "search";
+const char* const kRibbonPane = "ribbon";
+const char* const kDocumentsPane = "documents";
+} // namespace
+
+CMainFrame* MainFrame()
+{
+    return theMainFrame;
+}
+
+CMainFrame::CMainFrame(wxDocManager* manager)
+{
+    m_docManager = manager;
+    theMainFrame = this;
+}
+
+CMainFrame::~CMainFrame()
+{
+    dockManager.UnInit();
+    if (theMainFrame == this)
+        theMainFrame = nullptr;
+}
+
+bool CMainFrame::Create()
+{
+    if (!CMainFrameBase::Create(m_docManager, nullptr, wxID_ANY, wxTheApp->GetAppDisplayName(),
+                                wxDefaultPosition, wxSize(1280, 860)))
+        return false;
+
+    // Tabbed documents: a close button on the active tab, no tab icons, and
+    // the list of open documents on the tab row.
+    GetNotebook()->SetWindowStyleFlag(wxAUI_NB_TOP | wxAUI_NB_TAB_MOVE | wxAUI_NB_SCROLL_BUTTONS |
+                                      wxAUI_NB_CLOSE_ON_ACTIVE_TAB | wxAUI_NB_WINDOWLIST_BUTTON);
+
+    dockManager.SetManagedWindow(this);
+    if (!CreateRibbon())
+        return false;
+    CreateStatusBarPanes();
+    dockManager.AddPane(GetClientWindow(),
+                        wxAuiPaneInfo().Name(kDocumentsPane).CenterPane().PaneBorder(false));
+    CreatePanes();
+    dockManager.Update();
+
+    SetDropTarget(new CFileDropTarget(m_docManager));
+    Bind(wxEVT_MENU, &CMainFrame::OnShowPane, this, WindowIdOf(ID_VIEW_SATELLITE_PANE),
+         WindowIdOf(ID_VIEW_SERVICE_PANE));
+    return true;
+}
+
+bool CMainFrame::CreateRibbon()
+{
+    CLanguageLibrary* library = LanguageLibrary();
+    ribbon = library ? library->LoadRibbon(this, IDR_RIBBON) : nullptr;
+    if (!ribbon)
+        return false;
+    ribbon->Realize();
+    // Ribbon buttons are commands like menu items: the same routing through
+    // view, document, document window, main frame and application.
+    ribbon->Bind(wxEVT_RIBBONBUTTONBAR_CLICKED, &CMainFrame::OnRibbonButton, this);
+    ribbon->Bind(wxEVT_RIBBONBUTTONBAR_DROPDOWN_CLICKED, &CMainFrame::OnRibbonButton, this);
+    dockManager.AddPane(ribbon, wxAuiPaneInfo()
+                                    .Name(kRibbonPane)
+                                    .Top()
+                                    .Layer(10)
+                                    .CaptionVisible(false)
+                                    .PaneBorder(false)
+                                    .Floatable(false)
+                                    .Movable(false)
+                                    .Dockable(false)
+                                    .Resizable(false)
+                                    .CloseButton(false)
+                                    .MinSize(ribbon->GetBestSize())
+                                    .BestSize(ribbon->GetBestSize()));
+    return true;
+}
+
+void CMainFrame::CreateStatusBarPanes()
+{
+    CreateStatusBar(2);
+    const int widths[] = {-1, 220};
+    SetStatusWidths(2, widths);
+    SetStatusText(ResourceString(IDS_STATUS_READY), 0);
+    SetStatusText(ResourceString(IDS_STATUS_NO_CHANNELS), 1);
+}
+
+void CMainFrame::CreatePanes()
+{
+    auto pane = [](const char* name, int titleId) {
+        return wxAuiPaneInfo()
+            .Name(name)
+            .Caption(ResourceString(titleId))
+            .BestSize(200, 200)
+            .FloatingSize(260, 320)
+            .CloseButton()
+            .MaximizeButton(false)
+            .PinButton()
+            .Floatable()
+            .Resizable();
+    };
+    propertiesPane = new CPropertiesWnd(this, wxID_ANY);
+    dockManager.AddPane(propertiesPane, pane(kPropertiesPane, IDS_SERVICE_PANE_TITLE).Right().Position(0));
+    transponderPane = new CTransponderWnd(this, wxID_ANY);
+    dockManager.AddPane(transponderPane, pane(kTransponderPane, IDS_TRANSPONDER_TITLE).Right().Position(1));
+    satellitePane = new CSatelliteWnd(this, wxID_ANY);
+    dockManager.AddPane(satellitePane, pane(kSatellitePane, IDS_SATELLITE_PANE_TITLE).Right().Position(2));
+    searchPane = new CChannelSucheDlg(this, wxID_ANY);
+    dockManager.AddPane(searchPane, pane(kSearchPane, IDS_SEARCH_PANE_TITLE).Left().BestSize(240, 200));
+}
+
+void CMainFrame::OnRibbonButton(wxRibbonButtonBarEvent& event)
+{
+    wxCommandEvent command(wxEVT_MENU, event.GetId());
+    command.SetEventObject(this);
+    ProcessWindowEvent(command);
+}
+
+void CMainFrame::OnShowPane(wxCommandEvent& event)
+{
+    switch (CommandIdOf(event.GetId()))
+    {
+    case ID_VIEW_SATELLITE_PANE:
+        ShowAndActivatePane(satellitePane);
+        break;
+    case ID_VIEW_TRANSPONDER_PANE:
+        ShowAndActivatePane(transponderPane);
+        break;
+    case ID_VIEW_SERVICE_PANE:
+        ShowAndActivatePane(propertiesPane);
+        break;
+    default:
+        event.Skip();
+    }
+}
+
+void CMainFrame::ShowAndActivatePane(wxWindow* pane)
+{
+    wxAuiPaneInfo& info = dockManager.GetPane(pane);
+    if (!info.IsOk())
+        return;
+    info.Show();
+    dockManager.Update();
+    pane->SetFocus();
+}
+
+CChildFrame* CMainFrame::ActiveDocumentWindow() const
+{
+    return dynamic_cast<CChildFrame*>(GetActiveChild());
+}
+
+void CMainFrame::SetListCountText(const wxString& text)
+{
+    if (GetStatusBar())
+        SetStatusText(text, GetStatusBar()->GetFieldsCount() - 1);
+}
+
+void CMainFrame::ShowPanesForActiveDocument()
+{
+    CChildFrame* child = ActiveDocumentWindow();
+    CQuellorin9750Doc* doc = child ? child->Document() : nullptr;
+    auto show = [](auto* paneWindow, auto* record) {
+        paneWindow->ShowRecord(record, record != paneWindow->CurrentRecord());
+    };
+    show(propertiesPane, doc ? doc->currentService : nullptr);
+    show(satellitePane, doc ? doc->currentSatellite : nullptr);
+    show(transponderPane, doc ? doc->currentTransponder : nullptr);
+}
+
+void CMainFrame::ForgetDocument(CQuellorin9750Doc* document)
+{
+    // The panes may show records of the closing document: let go of them
+    // now, then show what the next active document has.
+    propertiesPane->ShowRecord(nullptr, true);
+    satellitePane->ShowRecord(nullptr, true);
+    transponderPane->ShowRecord(nullptr, true);
+    if (searchPane->Services() == &document->services)
+        searchPane->Detach();
+    CallAfter([this] {
+        ShowPanesForActiveDocument();
+        UpdateTitle();
+    });
+}
+
+void CMainFrame::UpdateTitle()
+{
+    CChildFrame* child = ActiveDocumentWindow();
+    const wxString app = wxTheApp->GetAppDisplayName();
+    SetTitle(child && child->Document() ? child->Document()->GetUserReadableName() + " - " + app : app);
+}

@@ -1,0 +1,69 @@
+// The main window: ribbon, status bar, tabbed document windows and the four
+// docking panes around them.
+#pragma once
+
+#include <wx/aui/framemanager.h>
+#include <wx/aui/aui.h>
+#include <wx/docmdi.h>
+#include <wx/docview.h>
+
+class CChildFrame;
+class CChannelSucheDlg;
+class CPropertiesWnd;
+class CQuellorin9750Doc;
+class CSatelliteWnd;
+class CTransponderWnd;
+class wxRibbonBar;
+class wxRibbonButtonBarEvent;
+
+using CMainFrameBase = wxDocParentFrameAny<wxAuiMDIParentFrame>;
+
+class CMainFrame : public CMainFrameBase
+{
+public:
+    explicit CMainFrame(wxDocManager* manager);
+    ~CMainFrame() override;
+
+    // Creates the window with its ribbon, status bar and panes; false when
+    // a part of it cannot be made.
+    bool Create();
+
+    // The active document window, or null.
+    CChildFrame* ActiveDocumentWindow() const;
+    // Sets the row count text at the right end of the status bar.
+    void SetListCountText(const wxString& text);
+    // Points the three property panes at the active document's current
+    // records, or at nothing when no document is active.
+    void ShowPanesForActiveDocument();
+    // A document is going away: nothing may keep showing its records.
+    void ForgetDocument(CQuellorin9750Doc* document);
+    // Prefixes the title with the active document's name.
+    void UpdateTitle();
+
+    CPropertiesWnd& PropertiesPane() const { return *propertiesPane; }
+    CTransponderWnd& TransponderPane() const { return *transponderPane; }
+    CSatelliteWnd& SatellitePane() const { return *satellitePane; }
+    CChannelSucheDlg& SearchPane() const { return *searchPane; }
+    // Shows a pane (docked or floating) and gives it the focus.
+    void ShowAndActivatePane(wxWindow* pane);
+
+    wxRibbonBar* Ribbon() const { return ribbon; }
+    wxAuiManager& DockManager() { return dockManager; }
+
+private:
+    bool CreateRibbon();
+    void CreateStatusBarPanes();
+    void CreatePanes();
+    void OnRibbonButton(wxRibbonButtonBarEvent& event);
+    void OnShowPane(wxCommandEvent& event);
+
+    wxAuiManager dockManager;
+    wxRibbonBar* ribbon = nullptr;
+    CPropertiesWnd* propertiesPane = nullptr;
+    CTransponderWnd* transponderPane = nullptr;
+    CSatelliteWnd* satellitePane = nullptr;
+    CChannelSucheDlg* searchPane = nullptr;
+};
+
+// The application's main frame, or null before it exists or after it went.
+CMainFrame* MainFrame();

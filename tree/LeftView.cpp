@@ -1,0 +1,376 @@
+// The left view of a document window: the satellites with their
+// transponders, the providers and the favourite lists.
+#include "tree/LeftView.h"
+
+#include "channellist/Quellorin9750View.h"
+#include "database/RecordText.h"
+#include "document/DocumentHints.h"
+#include "document/Quellorin9750App.h"
+#include "document/Quellorin9750Doc.h"
+#include "document/Resources.h"
+#include "frame/ChildFrame.h"
+#include "frame/MainFrame.h"
+#include "languages/ResourceIds.h"
+#include "panes/PropertiesWnd.h"
+#include "panes/SatelliteWnd.h"
+#include "panes/TransponderWnd.h"
+#include "tree/SatelliteTreeLabel.h"
+
+#include <algorithm>
+#include <map>
+
+wxIMPLEMENT_DYNAMIC_CLASS(CLeftView, wxView);
+
+namespace
+{
+// What a node carries: a root's marker, or the record it stands for.
+class CNodeData : public wxTreeItemData
+{
+public:
+    CNodeData(int marker, void* record) : marker(marker), record(record) {}
+    int marker;
+    void* record;
+};
+
+// A tree whose sorting follows a precomputed rank, so that the stable
+// orders of the satellites and providers can be applied in place.
+class CSortableTree : public wxTreeCtrl
+{
+public:
+    CSortableTree(wxWindow* parent, long style)
+        : wxTreeCtrl(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, style)
+    {
+    }
+
+    std::map<wxTreeItemIdValue, int> rank;
+
+protected:
+    int OnCompareItems(const wxTreeItemId& a, const wxTreeItemId& b) override
+    {
+        return rank[a.GetID()] - rank[b.GetID()];
+    }
+};
+
+std::string Lower(std::string text)
+{
+    wxString lower = wxString::FromUTF8(text).Lower();
+    return std::string(lower.utf8_str());
+}
+
+int PositionKey(const CSatelliteData& s)
+{
+    return s.westFlag() ? 18000 - s.positionTenths() : 3600 - s.positionTenths();
+}
+} // namespace
+
+CLeftView::~CLeftView()
+{
+    // The list view lives as long as the tree view, and goes first.
+    if (CChildFrame* frame = Frame())
+        frame->DestroyListView();
+}
+
+bool CLeftView::OnCreate(wxDocument* doc, long flags)
+{
+    if (!wxView::OnCreate(doc, flags))
+        return false;
+    CMainFrame* main = MainFrame();
+    if (!main)
+        return false;
+    auto* frame = new CChildFrame(static_cast<CQuellorin9750Doc*>(doc), this, main);
+    SetFrame(frame);
+    frame->Show();
+    return true;
+}
+
+bool CLeftView::OnClose(bool deleteWindow)
+{
+    return wxView::OnClose(deleteWindow);
+}
+
+wxWindow* CLeftView::CreateTree(wxWindow* parent)
+{
+    tree = new CSortableTree(parent, wxTR_HAS_BUTTONS | wxTR_LINES_AT_ROOT | wxTR_HIDE_ROOT |
+                                         wxTR_SINGLE | wxTR_FULL_ROW_HIGHLIGHT);
+    const CAppSettings& settings = wxGetApp().settings;
+    tree->SetBackgroundColour(settings.treeBackColor);
+    tree->SetForegroundColour(settings.treeTextColor);
+    tree->Bind(wxEVT_TREE_SEL_CHANGED, &CLeftView::OnSelectionChanged, this);
+    // Labels are never edited in place.
+    tree->Bind(wxEVT_TREE_BEGIN_LABEL_EDIT, [](wxTreeEvent& e) { e.Veto(); });
+    tree->Bind(wxEVT_SET_FOCUS, &CLeftView::OnSetFocus, this);
+    return tree;
+}
+
+CQuellorin9750Doc* CLeftView::Document() const
+{
+    return static_cast<CQuellorin9750Doc*>(GetDocument());
+}
+
+CChildFrame* CLeftView::Frame() const
+{
+    return dynamic_cast<CChildFrame*>(GetFrame());
+}
+
+void CLeftView::OnActivateView(bool, wxView*, wxView*) {}
+
+void CLeftView::OnSetFocus(wxFocusEvent& event)
+{
+    event.Skip();
+    Activate(true);
+}
+
+CLeftView::NodeKind CLeftView::KindOf(const wxTreeItemId& node) const
+{
+    if (!node.IsOk())
+        return NodeKind::none;
+    const wxTreeItemId parent = tree->GetItemParent(node);
+    if (!parent.IsOk() || parent == tree->GetRootItem())
+        return NodeKind::root;
+    const auto* parentData = static_cast<CNodeData*>(tree->GetItemData(parent));
+    if (parentData && parentData->marker == kSatellitesRoot)
+        return NodeKind::satellite;
+    if (parentData && parentData->marker == kProvidersRoot)
+        return NodeKind::provider;
+    if (parentData && parentData->marker == kFavouritesRoot)
+        return NodeKind::favourites;
+    const wxTreeItemId grandParent = tree->GetItemParent(parent);
+    const auto* grandData = grandParent.IsOk() ? static_cast<CNodeData*>(tree->GetItemData(grandParent)) : nullptr;
+    if (grandData && grandData->marker == kSatellitesRoot)
+        return NodeKind::transponder;
+    return NodeKind::none;
+}
+
+void* CLeftView::RecordOf(const wxTreeItemId& node) const
+{
+    const auto* data = node.IsOk() ? static_cast<CNodeData*>(tree->GetItemData(node)) : nullptr;
+    return data ? data->record : nullptr;
+}
+
+void CLeftView::OnUpdate(wxView*, wxObject* hint)
+{
+    if (!tree)
+        return;
+    switch (HintNumber(hint))
+    {
+    case kHintExpandAndResortSatellites:
+        tree->Expand(satellitesRoot);
+        ResortSatellites();
+        break;
+    case kHintRebuildTreeExpanded:
+    case kHintTranspondersRemoved:
+        Rebuild();
+        tree->Expand(satellitesRoot);
+        break;
+    case kHintResortSatellites:
+        ResortSatellites();
+        break;
+    case kHintRefillList:
+        RefillList();
+        break;
+    case kHintHighlightService:
+    case kHintFavouritesNumbering:
+        break;
+    default:
+        Rebuild();
+        selectingFromCode = true;
+        tree->SelectItem(favouritesRoot);
+        selectingFromCode = false;
+        tree->ScrollTo(satellitesRoot);
+        break;
+    }
+}
+
+void CLeftView::Rebuild()
+{
+    CQuellorin9750Doc* doc = Document();
+    const CAppSettings& settings = wxGetApp().settings;
+    selectingFromCode = true;
+    tree->Freeze();
+    tree->DeleteAllItems();
+    satelliteNodes.clear();
+    const wxTreeItemId root = tree->AddRoot(wxEmptyString);
+
+    satellitesRoot = tree->AppendItem(root, ResourceString(IDS_TREE_SATELLITES), -1, -1,
+                                      new CNodeData(kSatellitesRoot, nullptr));
+    for (int i = 0; i < doc->satellites.GetCount(); ++i)
+    {
+        CSatelliteData& satellite = doc->satellites[i];
+        const std::string label = SatelliteTreeLabel(satellite, tree);
+        if (label.empty() || (settings.satelliteOnlyActive == 1 && !satellite.active))
+            continue;
+        const wxTreeItemId node = tree->AppendItem(satellitesRoot, wxString::FromUTF8(label), -1, -1,
+                                                   new CNodeData(0, &satellite));
+        satelliteNodes.emplace_back(node, i);
+
+        std::vector<std::pair<wxString, CTransponderData*>> transponders;
+        for (const auto& t : doc->transponders)
+        {
+            if (SamePosition(t->satPosition(), satellite.positionTenths(), satellite.westFlag()))
+                transponders.emplace_back(wxString::FromUTF8(TransponderLabel(*t)), t.get());
+        }
+        std::stable_sort(transponders.begin(), transponders.end(), [](const auto& a, const auto& b) {
+            return a.first.CmpNoCase(b.first) < 0;
+        });
+        for (const auto& [text, transponder] : transponders)
+            tree->AppendItem(node, text, -1, -1, new CNodeData(0, transponder));
+    }
+
+    providersRoot = tree->AppendItem(root, ResourceString(IDS_TREE_PROVIDERS), -1, -1,
+                                     new CNodeData(kProvidersRoot, nullptr));
+    // The last network slot is never listed.
+    for (int i = 0; i < std::min(doc->networks.GetCount(), 255); ++i)
+    {
+        const std::string name = NetworkName(doc->networks[i]);
+        if (!name.empty())
+            tree->AppendItem(providersRoot, wxString::FromUTF8(name), -1, -1,
+                             new CNodeData(0, &doc->networks[i]));
+    }
+    SortProviders();
+
+    favouritesRoot = tree->AppendItem(root, ResourceString(IDS_TREE_FAVOURITES), -1, -1,
+                                      new CNodeData(kFavouritesRoot, nullptr));
+    for (const auto& list : doc->favouriteLists)
+        tree->AppendItem(favouritesRoot, wxString::FromUTF8(list->name), -1, -1, new CNodeData(0, list.get()));
+
+    ResortSatellites();
+    tree->Expand(satellitesRoot);
+    tree->Expand(favouritesRoot);
+    tree->Thaw();
+    selectingFromCode = false;
+}
+
+void CLeftView::SortChildren(const wxTreeItemId& parent,
+                             const std::function<bool(const wxTreeItemId&, const wxTreeItemId&)>& after)
+{
+    std::vector<wxTreeItemId> children;
+    wxTreeItemIdValue cookie;
+    for (wxTreeItemId c = tree->GetFirstChild(parent, cookie); c.IsOk(); c = tree->GetNextChild(parent, cookie))
+        children.push_back(c);
+    // A stable insertion sort: the orders only say whether one node goes
+    // after another.
+    for (size_t i = 1; i < children.size(); ++i)
+    {
+        for (size_t j = i; j > 0 && after(children[j - 1], children[j]); --j)
+            std::swap(children[j - 1], children[j]);
+    }
+    auto* sortable = static_cast<CSortableTree*>(tree);
+    sortable->rank.clear();
+    for (size_t i = 0; i < children.size(); ++i)
+        sortable->rank[children[i].GetID()] = static_cast<int>(i);
+    tree->SortChildren(parent);
+    sortable->rank.clear();
+}
+
+void CLeftView::ResortSatellites()
+{
+    if (!satellitesRoot.IsOk())
+        return;
+    const int order = wxGetApp().settings.satelliteOrder;
+    auto satellite = [this](const wxTreeItemId& node) { return static_cast<CSatelliteData*>(RecordOf(node)); };
+    SortChildren(satellitesRoot, [&](const wxTreeItemId& a, const wxTreeItemId& b) {
+        const CSatelliteData* sa = satellite(a);
+        const CSatelliteData* sb = satellite(b);
+        if (!sa || !sb)
+            return false;
+        switch (order)
+        {
+        case 0:
+            return Lower(SatelliteName(*sa)) > Lower(SatelliteName(*sb));
+        case 1:
+            // A satellite at 0.0 degrees east never has another placed after it.
+            return PositionKey(*sa) > PositionKey(*sb) && PositionKey(*sb) != 3600;
+        case 2:
+            return sa->tableIndex > sb->tableIndex;
+        default:
+            return false;
+        }
+    });
+}
+
+void CLeftView::SortProviders()
+{
+    const int order = wxGetApp().settings.providerOrder;
+    SortChildren(providersRoot, [&](const wxTreeItemId& a, const wxTreeItemId& b) {
+        const auto* na = static_cast<CNetworkData*>(RecordOf(a));
+        const auto* nb = static_cast<CNetworkData*>(RecordOf(b));
+        if (!na || !nb)
+            return false;
+        if (order == 0)
+            return Lower(NetworkName(*na)) > Lower(NetworkName(*nb));
+        if (order == 2)
+            return na->tableIndex > nb->tableIndex;
+        return false;
+    });
+}
+
+void CLeftView::OnSelectionChanged(wxTreeEvent& event)
+{
+    event.Skip();
+    if (selectingFromCode)
+        return;
+    CQuellorin9750Doc* doc = Document();
+    CMainFrame* main = MainFrame();
+    const wxTreeItemId node = event.GetItem();
+    switch (KindOf(node))
+    {
+    case NodeKind::root:
+        doc->currentSatellite = nullptr;
+        doc->currentTransponder = nullptr;
+        doc->currentService = nullptr;
+        break;
+    case NodeKind::satellite:
+        doc->currentSatellite = static_cast<CSatelliteData*>(RecordOf(node));
+        doc->currentTransponder = nullptr;
+        doc->currentService = nullptr;
+        break;
+    case NodeKind::transponder:
+    {
+        auto* t = static_cast<CTransponderData*>(RecordOf(node));
+        doc->currentTransponder = t;
+        doc->currentSatellite =
+            t ? doc->satellites.GetAt(doc->satellites.FindSatelliteByPosition(t->positionTenths(), t->westFlag()))
+              : nullptr;
+        doc->currentService = nullptr;
+        break;
+    }
+    default:
+        break;
+    }
+    const NodeKind kind = KindOf(node);
+    if (main && kind != NodeKind::provider && kind != NodeKind::favourites)
+        main->ShowPanesForActiveDocument();
+    RefillList();
+}
+
+void CLeftView::RefillList()
+{
+    CChildFrame* frame = Frame();
+    CQuellorin9750View* list = frame ? frame->ListView() : nullptr;
+    if (!list)
+        return;
+    const int kind = frame->ListKind();
+    const wxTreeItemId node = tree->GetSelection();
+    switch (KindOf(node))
+    {
+    case NodeKind::satellite:
+        if (auto* s = static_cast<CSatelliteData*>(RecordOf(node)))
+            list->ShowSatellite(Document()->satellites.IndexOf(s), kind);
+        break;
+    case NodeKind::transponder:
+        if (auto* t = static_cast<CTransponderData*>(RecordOf(node)))
+            list->ShowTransponder(t, kind);
+        break;
+    case NodeKind::provider:
+        if (auto* n = static_cast<CNetworkData*>(RecordOf(node)))
+            list->ShowNetwork(n, kind);
+        break;
+    case NodeKind::favourites:
+        if (auto* f = static_cast<CFavoritenInfo*>(RecordOf(node)))
+            list->ShowFavouriteList(f, kind);
+        break;
+    default:
+        list->ShowAllServices(kind);
+        break;
+    }
+}

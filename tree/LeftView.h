@@ -1,0 +1,77 @@
+// The left view of a document window: the satellites with their
+// transponders, the providers and the favourite lists.
+#pragma once
+
+#include <wx/docview.h>
+#include <wx/treectrl.h>
+
+#include <vector>
+
+class CChildFrame;
+class CQuellorin9750Doc;
+class CQuellorin9750View;
+
+// The marker a root node carries as item data.
+enum TreeRootMarker : int
+{
+    kSatellitesRoot = 1,
+    kProvidersRoot = 150,
+    kFavouritesRoot = 200,
+};
+
+class CLeftView : public wxView
+{
+public:
+    CLeftView() = default;
+    ~CLeftView() override;
+
+    bool OnCreate(wxDocument* doc, long flags) override;
+    bool OnClose(bool deleteWindow) override;
+    void OnDraw(wxDC*) override {}
+    void OnUpdate(wxView* sender, wxObject* hint) override;
+    void OnActivateView(bool activate, wxView* activeView, wxView* deactiveView) override;
+
+    // Makes the tree control inside the document window's splitter.
+    wxWindow* CreateTree(wxWindow* parent);
+
+    CQuellorin9750Doc* Document() const;
+    CChildFrame* Frame() const;
+    wxTreeCtrl* Tree() const { return tree; }
+
+    void Rebuild();
+    void ResortSatellites();
+    void SortProviders();
+    // Makes the channel list show the services of the selected node.
+    void RefillList();
+
+    wxTreeItemId SatellitesRoot() const { return satellitesRoot; }
+    wxTreeItemId ProvidersRoot() const { return providersRoot; }
+    wxTreeItemId FavouritesRoot() const { return favouritesRoot; }
+
+private:
+    enum class NodeKind
+    {
+        none,
+        root,
+        satellite,
+        transponder,
+        provider,
+        favourites,
+    };
+    NodeKind KindOf(const wxTreeItemId& node) const;
+    void* RecordOf(const wxTreeItemId& node) const;
+    void SortChildren(const wxTreeItemId& parent, const std::function<bool(const wxTreeItemId&, const wxTreeItemId&)>& after);
+    void OnSelectionChanged(wxTreeEvent& event);
+    void OnSetFocus(wxFocusEvent& event);
+
+    wxTreeCtrl* tree = nullptr;
+    wxTreeItemId satellitesRoot;
+    wxTreeItemId providersRoot;
+    wxTreeItemId favouritesRoot;
+    // Every satellite node with its satellite's table index.
+    std::vector<std::pair<wxTreeItemId, int>> satelliteNodes;
+    // Selections made by the program neither refill the list nor touch the panes.
+    bool selectingFromCode = false;
+
+    wxDECLARE_DYNAMIC_CLASS(CLeftView);
+};

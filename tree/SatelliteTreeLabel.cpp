@@ -1,0 +1,39 @@
+// The label of a satellite node.
+#include "tree/SatelliteTreeLabel.h"
+
+#include "database/RecordText.h"
+#include "database/SatelliteData.h"
+
+#include <wx/dcclient.h>
+#include <wx/settings.h>
+
+std::string SatelliteTreeLabel(const CSatelliteData& satellite,
+                               const std::function<int(const std::string&)>& measure)
+{
+    const std::string position = PositionText(satellite);
+    std::string p = position;
+    std::string pad;
+    int width = measure(p);
+    // The cap on the padding only matters for a font that draws blanks
+    // with no width.
+    while (!(width >= 77 && width <= 83) && width < 100 && pad.size() < 100)
+    {
+        pad += ' ';
+        p = position + pad;
+        width = measure(p);
+    }
+    const std::string name = SatelliteName(satellite);
+    if (p.empty() || name.empty())
+        return {};
+    return p + " " + name;
+}
+
+std::string SatelliteTreeLabel(const CSatelliteData& satellite, wxWindow* tree)
+{
+    wxClientDC dc(tree);
+    // The system font, not the font the tree draws its items in.
+    dc.SetFont(wxSystemSettings::GetFont(wxSYS_SYSTEM_FONT));
+    return SatelliteTreeLabel(satellite, [&dc](const std::string& text) {
+        return dc.GetTextExtent(wxString::FromUTF8(text)).GetWidth();
+    });
+}
