@@ -1,6 +1,6 @@
 #!/bin/sh
 # Sets up a Debian 12 machine for Quellorin 9750, builds it, and then either
-# runs it (./setup.sh run) or runs every test (./setup.sh test).
+# starts the editor (./setup.sh run [FILE]) or runs every test (./setup.sh test).
 set -eu
 
 cd "$(dirname "$0")"
@@ -31,10 +31,13 @@ case "$what" in
 run)
     cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUELLORIN_BENCHMARKS=OFF
     cmake --build build -j "$jobs"
-    image=$(mktemp --suffix=.cdb)
-    build/bin/quellorin9750-cli new "$image"
-    build/bin/quellorin9750-cli info "$image"
-    rm -f "$image"
+    if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+        echo "The editor is built (build/bin/quellorin9750) but there is no display to show it on."
+        echo "Run this from a desktop session, or on a virtual display:  xvfb-run -a build/bin/quellorin9750"
+        exit 1
+    fi
+    shift || true
+    exec build/bin/quellorin9750 "$@"
     ;;
 test)
     # The core once more with AddressSanitizer and UndefinedBehaviorSanitizer.

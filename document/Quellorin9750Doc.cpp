@@ -64,11 +64,11 @@ bool CQuellorin9750Doc::LoadFromFile(const wxString& path)
     }
     catch (const CArchiveException& e)
     {
-        ShowError(kStrOpenRefused, path, e.what());
+        ShowError(IDS_OPEN_REFUSED, path, e.what());
     }
     catch (const CFileException& e)
     {
-        ShowError(kStrOpenFailed, path, e.what());
+        ShowError(IDS_OPEN_FAILED, path, e.what());
     }
     return false;
 }
@@ -91,7 +91,7 @@ bool CQuellorin9750Doc::OnNewDocument()
     }
     catch (const CArchiveException& e)
     {
-        ShowError(kStrOpenRefused, GetTitle(), e.what());
+        ShowError(IDS_OPEN_REFUSED, GetTitle(), e.what());
         return false;
     }
     Modify(false);
@@ -108,11 +108,11 @@ bool CQuellorin9750Doc::DoSaveDocument(const wxString& file)
     }
     catch (const CArchiveException& e)
     {
-        ShowError(kStrSaveRefused, file, e.what());
+        ShowError(IDS_SAVE_REFUSED, file, e.what());
     }
     catch (const CFileException& e)
     {
-        ShowError(kStrSaveFailed, file, e.what());
+        ShowError(IDS_SAVE_FAILED, file, e.what());
     }
     return false;
 }
@@ -122,7 +122,7 @@ bool CQuellorin9750Doc::OnSaveModified()
     if (!IsModified())
         return true;
     const int answer =
-        ShowMessage(wxString::Format(ResourceString(kStrAskToSave), GetUserReadableName()),
+        ShowMessage(wxString::Format(ResourceString(IDS_ASK_TO_SAVE), GetUserReadableName()),
                     wxTheApp->GetAppDisplayName(), wxYES_NO | wxCANCEL | wxICON_QUESTION,
                     GetDocumentWindow());
     if (answer == wxNO)
@@ -174,7 +174,7 @@ void CQuellorin9750Doc::OnRemoveUnusedTransponders(wxCommandEvent&)
 void CQuellorin9750Doc::OnStatistics(wxCommandEvent&)
 {
     const CStatisticsFigures f = StatisticsFigures();
-    ShowMessage(wxString::Format(ResourceString(kStrStatistics), f.tvServices, f.radioServices,
+    ShowMessage(wxString::Format(ResourceString(IDS_STATISTICS_FIGURES), f.tvServices, f.radioServices,
                                  f.transponders, f.satellites, f.scrambledTv, f.scrambledRadio),
                 GetUserReadableName(), wxOK | wxICON_INFORMATION, GetDocumentWindow());
 }

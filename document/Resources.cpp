@@ -12,18 +12,18 @@ wxString BuiltinEnglish(int id)
 {
     switch (id)
     {
-    case kStrOpenRefused:
+    case IDS_OPEN_REFUSED:
         return "%s\n\nThis file is not a channel database of the receiver, or it is damaged. "
                "Nothing was loaded.\n\n(%s)";
-    case kStrOpenFailed:
+    case IDS_OPEN_FAILED:
         return "%s\n\nThe file cannot be opened.\n\n(%s)";
-    case kStrSaveRefused:
+    case IDS_SAVE_REFUSED:
         return "%s\n\nThe channel list cannot be stored. The file was not changed.\n\n(%s)";
-    case kStrSaveFailed:
+    case IDS_SAVE_FAILED:
         return "%s\n\nThe file cannot be written. It was left as it was.\n\n(%s)";
-    case kStrAskToSave:
+    case IDS_ASK_TO_SAVE:
         return "Save changes to %s?";
-    case kStrStatistics:
+    case IDS_STATISTICS_FIGURES:
         return "TV channels: %i\nRadio channels: %i\nTransponders: %i\nSatellites: %i\n"
                "Scrambled TV channels: %i\nScrambled radio channels: %i";
     case 104:
