@@ -10,9 +10,12 @@
 #include "document/Resources.h"
 #include "frame/ChildFrame.h"
 #include "frame/MainFrame.h"
-#include "languages/ResourceIds.h"
+#include "languages/WindowIds.h"
+
+#include <algorithm>
 
 #include <wx/config.h>
+#include <wx/dcclient.h>
 #include <wx/utils.h>
 
 namespace
@@ -55,6 +58,8 @@ wxWindow* CQuellorin9750View::CreateList(CQuellorin9750Doc* doc, CChildFrame* fr
 {
     m_viewDocument = doc;
     SetFrame(frame);
+    viewMode = ID_VIEW_DETAILS;
+    listColumnWidth = wxGetApp().settings.listWidth;
     list = new CSortListCtrl(
         parent, [this](long row, long column) { return CellText(row, column); },
         wxLC_REPORT | wxLC_HRULES | wxLC_VRULES);
@@ -89,6 +94,7 @@ void CQuellorin9750View::OnSetFocus(wxFocusEvent& event)
 template <class Test> void CQuellorin9750View::Fill(Content newContent, int kind, Test passes)
 {
     content = newContent;
+    shownKind = kind;
     wxBusyCursor wait;
     rows.clear();
     int ordinal[2] = {0, 0};
@@ -121,6 +127,7 @@ void CQuellorin9750View::ShowSatellite(int satelliteIndex, int kind)
 {
     const CQuellorin9750Doc* doc = Document();
     const CSatelliteData* satellite = doc->satellites.GetAt(satelliteIndex);
+    shownSatellite = satelliteIndex;
     Fill(kSatellite, kind, [doc, satellite](const CServiceData& s) {
         const CTransponderData* t = doc->transponders.GetAt(s.TransponderIndex());
         return satellite && t && SamePosition(t->satPosition(), satellite->positionTenths(), satellite->westFlag());
@@ -129,18 +136,21 @@ void CQuellorin9750View::ShowSatellite(int satelliteIndex, int kind)
 
 void CQuellorin9750View::ShowTransponder(const CTransponderData* transponder, int kind)
 {
+    shownRecord = transponder;
     const int index = Document()->transponders.IndexOf(transponder);
     Fill(kTransponder, kind, [index](const CServiceData& s) { return index >= 0 && s.TransponderIndex() == index; });
 }
 
 void CQuellorin9750View::ShowNetwork(const CNetworkData* network, int kind)
 {
+    shownRecord = network;
     const int index = Document()->networks.IndexOf(network);
     Fill(kNetwork, kind, [index](const CServiceData& s) { return index >= 0 && s.networkRef() == index + 1; });
 }
 
 void CQuellorin9750View::ShowFavouriteList(const CFavoritenInfo* favourites, int kind)
 {
+    shownFavourites = favourites;
     const int index = Document()->favouriteLists.IndexOf(favourites);
     favouritesNumbering = wxGetApp().favouritesNumbering;
     Fill(kFavouriteList, kind, [index](const CServiceData& s) { return index >= 0 && IsInFavourite(s, index); });
@@ -175,6 +185,12 @@ wxString CQuellorin9750View::CellText(long row, long column) const
     const CTransponderData* t = doc->transponders.GetAt(s->TransponderIndex());
     if (t && !t->IsUsed())
         t = nullptr;
+    if (viewMode != ID_VIEW_DETAILS)
+    {
+        // One name cell per entry, numbered.
+        const wxString cell = wxString::Format("%4i %s", RowNumber(static_cast<int>(row)), Utf8(ServiceName(*s)));
+        return viewMode == ID_VIEW_LIST ? FitToWidth(cell, listColumnWidth) : cell;
+    }
     switch (kDisplayOrder[column])
     {
     case kColName:
@@ -218,4 +234,132 @@ void CQuellorin9750View::ShowRowCount()
     const wxString text = wxString::Format(" %i %s", count, ResourceString(count == 1 ? IDS_CHANNEL_SINGULAR : IDS_CHANNEL_PLURAL));
     if (CMainFrame* frame = MainFrame())
         frame->SetListCountText(text);
+}
+
+void CQuellorin9750View::SetViewMode(int modeCommand)
+{
+    long style = list->GetWindowStyleFlag() & ~(wxLC_MASK_TYPE | wxLC_HRULES | wxLC_VRULES);
+    switch (modeCommand)
+    {
+    case ID_VIEW_SMALL_ICONS:
+        style |= wxLC_SMALL_ICON;
+        break;
+    case ID_VIEW_LARGE_ICONS:
+        style |= wxLC_ICON;
+        break;
+    case ID_VIEW_LIST:
+        style |= wxLC_LIST;
+        break;
+    default:
+        modeCommand = ID_VIEW_DETAILS;
+        style |= wxLC_REPORT | wxLC_HRULES | wxLC_VRULES;
+        break;
+    }
+    viewMode = modeCommand;
+    list->SetWindowStyleFlag(style);
+    list->SetItemCount(static_cast<long>(rows.size()));
+    list->Refresh();
+}
+
+void CQuellorin9750View::SetListColumnWidth(int width)
+{
+    listColumnWidth = width;
+    if (viewMode == ID_VIEW_LIST)
+    {
+        // The control measures its cells anew when told of their number.
+        list->SetItemCount(static_cast<long>(rows.size()));
+        list->Refresh();
+    }
+}
+
+wxString CQuellorin9750View::FitToWidth(const wxString& text, int width) const
+{
+    wxClientDC dc(list);
+    dc.SetFont(list->GetFont());
+    // Leave room for the control's own margins around the text.
+    const int target = std::max(width - 8, 8);
+    wxString fitted = text;
+    while (fitted.length() > 1 && dc.GetTextExtent(fitted).GetWidth() > target)
+        fitted.RemoveLast();
+    const int blank = std::max(dc.GetTextExtent(" ").GetWidth(), 1);
+    const int missing = target - dc.GetTextExtent(fitted).GetWidth();
+    if (missing > 0)
+        fitted.append(static_cast<size_t>(missing / blank), ' ');
+    return fitted;
+}
+
+std::vector<CServiceData*> CQuellorin9750View::SelectedServices() const
+{
+    std::vector<CServiceData*> selected;
+    for (long row = list->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED); row != -1;
+         row = list->GetNextItem(row, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED))
+    {
+        if (CServiceData* s = RowService(static_cast<int>(row)))
+            selected.push_back(s);
+    }
+    return selected;
+}
+
+void CQuellorin9750View::SelectServices(const std::vector<CServiceData*>& services)
+{
+    for (long row = list->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED); row != -1;
+         row = list->GetNextItem(row, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED))
+        list->SetItemState(row, 0, wxLIST_STATE_SELECTED);
+    bool first = true;
+    for (CServiceData* s : services)
+    {
+        const int row = FindRow(s);
+        if (row < 0)
+            continue;
+        const long state = wxLIST_STATE_SELECTED | (first ? wxLIST_STATE_FOCUSED : 0);
+        list->SetItemState(row, state, state);
+        first = false;
+    }
+}
+
+void CQuellorin9750View::SelectAll()
+{
+    for (long row = 0; row < list->GetItemCount(); ++row)
+        list->SetItemState(row, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+}
+
+void CQuellorin9750View::CenterSelection()
+{
+    const long r = list->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
+    if (r < 0)
+        return;
+    const long perPage = std::max(list->GetCountPerPage(), 1);
+    const long count = list->GetItemCount();
+    const long half = (perPage - 1) / 2;
+    list->EnsureVisible(std::max(0L, r - half));
+    list->EnsureVisible(std::min(count - 1, r + half - 1));
+    list->EnsureVisible(r);
+}
+
+void CQuellorin9750View::Renumber(bool force)
+{
+    CChildFrame* frame = dynamic_cast<CChildFrame*>(GetFrame());
+    if (force || (frame && frame->AutomaticRenumbering()))
+        Document()->services.RenumberServices();
+    // The row numbers follow the content's rule again.
+    const std::vector<CServiceData*> selected = SelectedServices();
+    switch (content)
+    {
+    case kFavouriteList:
+        ShowFavouriteList(shownFavourites, shownKind);
+        break;
+    case kSatellite:
+        ShowSatellite(shownSatellite, shownKind);
+        break;
+    case kTransponder:
+        ShowTransponder(static_cast<const CTransponderData*>(shownRecord), shownKind);
+        break;
+    case kNetwork:
+        ShowNetwork(static_cast<const CNetworkData*>(shownRecord), shownKind);
+        break;
+    default:
+        ShowAllServices(shownKind);
+        break;
+    }
+    SelectServices(selected);
 }

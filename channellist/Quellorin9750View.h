@@ -62,6 +62,24 @@ public:
     void ShowNetwork(const CNetworkData* network, int kind);
     void ShowFavouriteList(const CFavoritenInfo* favourites, int kind);
 
+    // The presentation: one of the view mode commands (details, list, small
+    // or large icons).
+    void SetViewMode(int modeCommand);
+    int ViewMode() const { return viewMode; }
+    // The width of the name cells in the list presentation, in pixels.
+    void SetListColumnWidth(int width);
+    int ListColumnWidth() const { return listColumnWidth; }
+
+    std::vector<CServiceData*> SelectedServices() const;
+    // Selects the rows of these services (and no others).
+    void SelectServices(const std::vector<CServiceData*>& services);
+    void SelectAll();
+    // Brings the first selected row to the middle of the list.
+    void CenterSelection();
+    // Rewrites the row numbers; with `force`, or with automatic
+    // renumbering on, the channel numbers of all services first.
+    void Renumber(bool force);
+
     int RowCount() const { return static_cast<int>(rows.size()); }
     CServiceData* RowService(int row) const;
     int RowNumber(int row) const;
@@ -78,10 +96,19 @@ private:
         int number;
     };
     template <class Test> void Fill(Content newContent, int kind, Test passes);
+    // A text cut or padded with blanks to `width` pixels, so that the list
+    // presentation flows in columns of that width.
+    wxString FitToWidth(const wxString& text, int width) const;
     void OnSetFocus(wxFocusEvent& event);
 
     CSortListCtrl* list = nullptr;
     std::vector<Row> rows;
     Content content = kAllServices;
     int favouritesNumbering = 0;
+    int viewMode = 0;
+    int listColumnWidth = 100;
+    const CFavoritenInfo* shownFavourites = nullptr;
+    int shownKind = 1;
+    const void* shownRecord = nullptr;
+    int shownSatellite = -1;
 };

@@ -13,6 +13,7 @@
 #include "tree/LeftView.h"
 
 #include <wx/config.h>
+#include <wx/fileconf.h>
 #include <wx/filename.h>
 #include <wx/stdpaths.h>
 #include <wx/tokenzr.h>
@@ -95,9 +96,17 @@ bool CQuellorin9750App::InitInstance()
     // the XDG config folder elsewhere. Tests install a store of their own.
     if (!wxConfigBase::Get(false))
     {
+#ifdef __WINDOWS__
+        wxConfigBase::Set(new wxConfig(GetAppName(), GetVendorName()));
+#else
+        // ~/.config/Quellorin9750/Quellorin9750.conf; the folder may not
+        // exist yet on a new account.
         wxStandardPaths::Get().SetFileLayout(wxStandardPaths::FileLayout_XDG);
-        wxConfigBase::Set(new wxConfig(GetAppName(), GetVendorName(), wxEmptyString, wxEmptyString,
-                                       wxCONFIG_USE_LOCAL_FILE | wxCONFIG_USE_SUBDIR));
+        const wxFileName file(wxStandardPaths::Get().GetUserConfigDir() + "/" + GetAppName(), GetAppName() + ".conf");
+        wxFileName::Mkdir(file.GetPath(), 0700, wxPATH_MKDIR_FULL);
+        wxConfigBase::Set(new wxFileConfig(GetAppName(), GetVendorName(), file.GetFullPath(), wxEmptyString,
+                                           wxCONFIG_USE_LOCAL_FILE));
+#endif
     }
     wxConfigBase& config = *wxConfigBase::Get();
 

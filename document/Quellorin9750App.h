@@ -38,6 +38,8 @@ public:
     CAppSettings settings;
     // Whether a shown favourite list numbers its rows 1, 2, 3 ...
     int favouritesNumbering = 1;
+    // The options sheet's spare option; the tree rebuilds when it changes.
+    int spareOption = 0;
 
     // Where start-up looks for the language libraries: the program's own
     // path unless set (tests point it at the build folder).

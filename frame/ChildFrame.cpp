@@ -3,13 +3,28 @@
 #include "frame/ChildFrame.h"
 
 #include "channellist/Quellorin9750View.h"
+#include "channellist/SortListCtrl.h"
+#include "document/DocumentHints.h"
 #include "document/Quellorin9750App.h"
 #include "document/Quellorin9750Doc.h"
 #include "frame/MainFrame.h"
+#include "languages/WindowIds.h"
+#include "panes/ChannelSucheDlg.h"
 #include "tree/LeftView.h"
 
 #include <wx/sizer.h>
 #include <wx/splitter.h>
+#include <wx/wupdlock.h>
+
+wxDEFINE_EVENT(UM_ZOOM_CONTROLS, wxCommandEvent);
+
+namespace
+{
+constexpr int Win(int command)
+{
+    return WindowIdOf(command);
+}
+} // namespace
 
 CChildFrame::CChildFrame(CQuellorin9750Doc* doc, CLeftView* tree, wxAuiMDIParentFrame* parent)
     : CChildFrameBase(doc, tree, parent, wxID_ANY, doc->GetUserReadableName()), treeView(tree)
@@ -29,11 +44,41 @@ CChildFrame::CChildFrame(CQuellorin9750Doc* doc, CLeftView* tree, wxAuiMDIParent
     SetSizer(sizer);
 
     Bind(wxEVT_ACTIVATE, &CChildFrame::OnActivate, this);
+    Bind(wxEVT_MENU, &CChildFrame::OnViewMode, this, Win(ID_VIEW_SMALL_ICONS));
+    Bind(wxEVT_MENU, &CChildFrame::OnViewMode, this, Win(ID_VIEW_LARGE_ICONS));
+    Bind(wxEVT_MENU, &CChildFrame::OnViewMode, this, Win(ID_VIEW_LIST));
+    Bind(wxEVT_MENU, &CChildFrame::OnViewMode, this, Win(ID_VIEW_DETAILS));
+    Bind(wxEVT_MENU, &CChildFrame::OnViewMode, this, Win(ID_VIEW_LINE_UP));
+    Bind(wxEVT_MENU, &CChildFrame::OnViewMode, this, Win(ID_VIEW_BY_NAME));
+    for (int command : {ID_VIEW_SMALL_ICONS, ID_VIEW_LARGE_ICONS, ID_VIEW_LIST, ID_VIEW_DETAILS, ID_VIEW_LINE_UP,
+                        ID_VIEW_BY_NAME})
+        Bind(wxEVT_UPDATE_UI, &CChildFrame::OnUpdateViewMode, this, Win(command));
+    Bind(wxEVT_MENU, &CChildFrame::OnListOrDetails, this, Win(ID_VIEW_LIST_OR_DETAILS));
+    for (int command : {ID_VIEW_TELEVISION, ID_VIEW_RADIO})
+    {
+        Bind(wxEVT_MENU, &CChildFrame::OnListKind, this, Win(command));
+        Bind(wxEVT_UPDATE_UI, &CChildFrame::OnUpdateListKind, this, Win(command));
+    }
+    Bind(wxEVT_MENU, &CChildFrame::OnSatellitesInUse, this, Win(ID_VIEW_SATELLITES_IN_USE));
+    Bind(wxEVT_UPDATE_UI, &CChildFrame::OnUpdateSatellitesInUse, this, Win(ID_VIEW_SATELLITES_IN_USE));
+    Bind(wxEVT_MENU, &CChildFrame::OnAutomaticRenumbering, this, Win(ID_VIEW_AUTO_RENUMBER));
+    Bind(wxEVT_UPDATE_UI, &CChildFrame::OnUpdateAutomaticRenumbering, this, Win(ID_VIEW_AUTO_RENUMBER));
+    Bind(wxEVT_MENU, &CChildFrame::OnRenumber, this, Win(ID_RENUMBER));
+    Bind(wxEVT_MENU, &CChildFrame::OnSelectAll, this, Win(ID_EDIT_SELECT_ALL));
+    Bind(wxEVT_MENU, &CChildFrame::OnChannelSearch, this, Win(ID_CHANNEL_SEARCH));
+    Bind(wxEVT_MENU, &CChildFrame::OnChannelSearch, this, Win(ID_CHANNEL_SEARCH_FIND));
 }
 
 CChildFrame::~CChildFrame()
 {
     DestroyListView();
+    // The zoom controls follow the next active window; the slider's
+    // position is kept in the settings first.
+    if (CMainFrame* frame = MainFrame())
+    {
+        frame->RemoveZoomElements();
+        frame->CallAfter([frame] { frame->ZoomControls(); });
+    }
 }
 
 CQuellorin9750Doc* CChildFrame::Document() const
@@ -47,14 +92,190 @@ void CChildFrame::DestroyListView()
     listView = nullptr;
 }
 
+void CChildFrame::SendZoomControls()
+{
+    if (CMainFrame* frame = MainFrame())
+    {
+        wxCommandEvent event(UM_ZOOM_CONTROLS);
+        frame->GetEventHandler()->ProcessEvent(event);
+    }
+}
+
 void CChildFrame::OnActivate(wxActivateEvent& event)
 {
     event.Skip();
-    if (!event.GetActive())
+    if (event.GetActive())
+        OnFocusGained();
+}
+
+void CChildFrame::OnFocusGained()
+{
+    CQuellorin9750Doc* doc = Document();
+    if (!doc)
         return;
+    doc->AttachSearchPane();
+    CMainFrame* frame = MainFrame();
+    if (frame)
+        frame->UpdateTitle();
+    if (!firstActivationDone)
+    {
+        firstActivationDone = true;
+        return;
+    }
+    if (listView)
+        listView->ShowRowCount();
+    if (frame && doc->GetDocumentManager()->GetDocumentsVector().size() > 1)
+    {
+        frame->ShowPanesForActiveDocument();
+        frame->RemoveZoomElements();
+        SendZoomControls();
+    }
+}
+
+void CChildFrame::OnViewMode(wxCommandEvent& event)
+{
+    const int command = CommandIdOf(event.GetId());
+    if (!listView)
+        return;
+    if (command == ID_VIEW_LINE_UP)
+    {
+        listView->List()->Arrange();
+        if (CMainFrame* frame = MainFrame())
+            frame->SearchPane().Refresh();
+        return;
+    }
+    if (command == ID_VIEW_BY_NAME)
+    {
+        if (CMainFrame* frame = MainFrame())
+            frame->SearchPane().Refresh();
+        return;
+    }
+    ChangeViewMode(command);
+}
+
+void CChildFrame::ChangeViewMode(int command)
+{
+    CQuellorin9750Doc* doc = Document();
+    {
+        wxWindowUpdateLocker noDrawing(listView->List());
+        const std::vector<CServiceData*> selected = listView->SelectedServices();
+        listView->SetViewMode(command);
+        if (command == ID_VIEW_LIST)
+            detailsMode = false;
+        else if (command == ID_VIEW_DETAILS)
+            detailsMode = true;
+        doc->services.RenumberServices();
+        doc->SendHint(kHintRefillList);
+        listView->SelectServices(selected);
+    }
+    listView->CenterSelection();
+    CMainFrame* frame = MainFrame();
+    if (frame)
+    {
+        frame->RemoveZoomElements();
+        SendZoomControls();
+        frame->SearchPane().Refresh();
+    }
+}
+
+void CChildFrame::OnUpdateViewMode(wxUpdateUIEvent& event)
+{
+    if (!listView)
+    {
+        event.Enable(false);
+        return;
+    }
+    const int command = CommandIdOf(event.GetId());
+    const int mode = listView->ViewMode();
+    switch (command)
+    {
+    case ID_VIEW_LINE_UP:
+        event.Enable(mode == ID_VIEW_SMALL_ICONS || mode == ID_VIEW_LARGE_ICONS);
+        break;
+    case ID_VIEW_BY_NAME:
+        event.Enable(true);
+        break;
+    default:
+        event.Check(mode == command);
+        break;
+    }
+}
+
+void CChildFrame::OnListOrDetails(wxCommandEvent&)
+{
+    if (listView)
+        ChangeViewMode(listView->ViewMode() == ID_VIEW_LIST ? ID_VIEW_DETAILS : ID_VIEW_LIST);
+}
+
+void CChildFrame::OnListKind(wxCommandEvent& event)
+{
+    televisionShown = CommandIdOf(event.GetId()) == ID_VIEW_TELEVISION;
+    radioShown = !televisionShown;
+    KindChanged();
+}
+
+void CChildFrame::KindChanged()
+{
+    CQuellorin9750Doc* doc = Document();
+    doc->SendHint(kHintRefillList);
+    doc->AttachSearchPane();
+    if (treeView && treeView->Tree())
+        treeView->Tree()->Enable();
+}
+
+void CChildFrame::OnUpdateListKind(wxUpdateUIEvent& event)
+{
+    event.Check(CommandIdOf(event.GetId()) == ID_VIEW_TELEVISION ? televisionShown : radioShown);
+}
+
+void CChildFrame::OnSatellitesInUse(wxCommandEvent&)
+{
+    satellitesInUseOnly = !satellitesInUseOnly;
+    wxGetApp().settings.satelliteOnlyActive = satellitesInUseOnly ? 1 : 0;
+    CQuellorin9750Doc* doc = Document();
+    doc->satellites.ComputeSatelliteActivity(doc->transponders, doc->services);
+    if (treeView && treeView->Tree())
+    {
+        treeView->Rebuild();
+        treeView->Tree()->Expand(treeView->SatellitesRoot());
+        treeView->Tree()->SelectItem(treeView->SatellitesRoot());
+        treeView->RefillList();
+    }
+}
+
+void CChildFrame::OnUpdateSatellitesInUse(wxUpdateUIEvent& event)
+{
+    event.Check(satellitesInUseOnly);
+}
+
+void CChildFrame::OnAutomaticRenumbering(wxCommandEvent&)
+{
+    automaticRenumbering = !automaticRenumbering;
+}
+
+void CChildFrame::OnUpdateAutomaticRenumbering(wxUpdateUIEvent& event)
+{
+    event.Check(automaticRenumbering);
+}
+
+void CChildFrame::OnRenumber(wxCommandEvent&)
+{
+    if (listView)
+        listView->Renumber(true);
+}
+
+void CChildFrame::OnSelectAll(wxCommandEvent&)
+{
+    if (listView)
+        listView->SelectAll();
+}
+
+void CChildFrame::OnChannelSearch(wxCommandEvent&)
+{
+    CMainFrame* frame = MainFrame();
+    if (!frame)
+        return;
+    frame->ShowAndActivatePane(&frame->SearchPane());
     if (CQuellorin9750Doc* doc = Document())
         doc->AttachSearchPane();
-    if (CMainFrame* frame = MainFrame())
-        frame->UpdateTitle();
-    firstActivationDone = true;
 }

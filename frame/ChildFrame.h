@@ -11,6 +11,11 @@ class CQuellorin9750Doc;
 class CQuellorin9750View;
 class wxSplitterWindow;
 
+// Sent to the main frame when the zoom controls may have to follow the
+// active window's list mode: after a view mode change, when a window gains
+// the focus while several documents are open, and when a window goes.
+wxDECLARE_EVENT(UM_ZOOM_CONTROLS, wxCommandEvent);
+
 using CChildFrameBase = wxDocChildFrameAny<wxAuiMDIChildFrame, wxAuiMDIParentFrame>;
 
 class CChildFrame : public CChildFrameBase
@@ -30,15 +35,33 @@ public:
     int ListKind() const { return televisionShown ? 1 : 0; }
     bool AutomaticRenumbering() const { return automaticRenumbering; }
     bool SatellitesInUseOnly() const { return satellitesInUseOnly; }
+    // The last choice between list mode (false) and details mode (true).
     bool DetailsMode() const { return detailsMode; }
     bool FirstActivationDone() const { return firstActivationDone; }
 
     // The list view goes with the window; called before the tree view, and
     // with it the document, goes away.
     void DestroyListView();
+    // The window gained the focus (or became the active tab).
+    void OnFocusGained();
 
 private:
+    void OnViewMode(wxCommandEvent& event);
+    void OnUpdateViewMode(wxUpdateUIEvent& event);
+    void OnListOrDetails(wxCommandEvent& event);
+    void OnListKind(wxCommandEvent& event);
+    void OnUpdateListKind(wxUpdateUIEvent& event);
+    void OnSatellitesInUse(wxCommandEvent& event);
+    void OnUpdateSatellitesInUse(wxUpdateUIEvent& event);
+    void OnAutomaticRenumbering(wxCommandEvent& event);
+    void OnUpdateAutomaticRenumbering(wxUpdateUIEvent& event);
+    void OnRenumber(wxCommandEvent& event);
+    void OnSelectAll(wxCommandEvent& event);
+    void OnChannelSearch(wxCommandEvent& event);
     void OnActivate(wxActivateEvent& event);
+    void ChangeViewMode(int commandId);
+    void KindChanged();
+    void SendZoomControls();
 
     wxSplitterWindow* splitter = nullptr;
     CLeftView* treeView = nullptr;

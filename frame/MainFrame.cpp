@@ -6,6 +6,12 @@
 #include "document/Resources.h"
 #include "frame/ChildFrame.h"
 #include "frame/FileDropTarget.h"
+#include "frame/VisualStyle.h"
+#include "frame/WindowListDlg.h"
+#include "channellist/Quellorin9750View.h"
+#include "document/DocumentHints.h"
+#include "document/Quellorin9750App.h"
+#include "options/OptionsSheet.h"
 #include "languages/LanguageLibrary.h"
 #include "languages/WindowIds.h"
 #include "panes/ChannelSucheDlg.h"
@@ -17,6 +23,10 @@
 #include <wx/aui/auibook.h>
 #include <wx/ribbon/bar.h>
 #include <wx/ribbon/buttonbar.h>
+#include <wx/config.h>
+#include <wx/slider.h>
+#include <wx/statusbr.h>
+#include <wx/utils.h>
 
 namespace
 {
@@ -36,14 +46,27 @@ CMainFrame* MainFrame()
     return theMainFrame;
 }
 
+namespace
+{
+// Status bar fields: the ready text, the zoom text and slider (only in list
+// mode), and the row count at the right end.
+constexpr int kZoomTextWidth = 50;
+constexpr int kZoomSliderWidth = 100;
+constexpr int kCountWidth = 220;
+} // namespace
+
 CMainFrame::CMainFrame(wxDocManager* manager)
 {
     m_docManager = manager;
     theMainFrame = this;
+    if (wxConfigBase* config = wxConfigBase::Get(false))
+        applicationLook = CAppSettings::ReadApplicationLook(*config);
 }
 
 CMainFrame::~CMainFrame()
 {
+    if (zoomSlider)
+        wxGetApp().settings.listWidth = zoomSlider->GetValue();
     dockManager.UnInit();
     if (theMainFrame == this)
         theMainFrame = nullptr;
@@ -69,7 +92,20 @@ bool CMainFrame::Create()
     CreatePanes();
     dockManager.Update();
 
+    ApplyLook(applicationLook);
+
     SetDropTarget(new CFileDropTarget(m_docManager));
+    Bind(wxEVT_MENU, &CMainFrame::OnLook, this, kFirstLook, kLastLook);
+    Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateLook, this, kFirstLook, kLastLook);
+    Bind(wxEVT_MENU, &CMainFrame::OnOptions, this, WindowIdOf(ID_OPTIONS));
+    Bind(wxEVT_MENU, &CMainFrame::OnOptions, this, WindowIdOf(ID_OPTIONS_LIST));
+    Bind(wxEVT_MENU, &CMainFrame::OnWindowList, this, WindowIdOf(ID_WINDOW_MANAGER));
+    for (int help : {ID_HELP_FINDER, ID_CONTEXT_HELP, ID_HELP, ID_DEFAULT_HELP})
+        Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateHelp, this, WindowIdOf(help));
+    Bind(wxEVT_SLIDER, &CMainFrame::OnZoomSlider, this, WindowIdOf(ID_ZOOM_SLIDER));
+    Bind(UM_ZOOM_CONTROLS, &CMainFrame::OnZoomControls, this);
+    Bind(UM_OPTIONS_NOTICE, [](wxCommandEvent&) {});
+    Bind(UM_TOGGLE_STATUS_BAR, &CMainFrame::OnToggleStatusBar, this);
     Bind(wxEVT_MENU, &CMainFrame::OnShowPane, this, WindowIdOf(ID_VIEW_SATELLITE_PANE),
          WindowIdOf(ID_VIEW_SERVICE_PANE));
     return true;
@@ -105,10 +141,11 @@ bool CMainFrame::CreateRibbon()
 void CMainFrame::CreateStatusBarPanes()
 {
     CreateStatusBar(2);
-    const int widths[] = {-1, 220};
+    const int widths[] = {-1, kCountWidth};
     SetStatusWidths(2, widths);
     SetStatusText(ResourceString(IDS_STATUS_READY), 0);
     SetStatusText(ResourceString(IDS_STATUS_NO_CHANNELS), 1);
+    GetStatusBar()->Bind(wxEVT_SIZE, &CMainFrame::OnStatusBarSize, this);
 }
 
 void CMainFrame::CreatePanes()
@@ -213,4 +250,147 @@ void CMainFrame::UpdateTitle()
     CChildFrame* child = ActiveDocumentWindow();
     const wxString app = wxTheApp->GetAppDisplayName();
     SetTitle(child && child->Document() ? child->Document()->GetUserReadableName() + " - " + app : app);
+}
+
+void CMainFrame::ApplyLook(int look)
+{
+    wxBusyCursor wait;
+    if (look < kFirstLook || look > kLastLook)
+        look = kDefaultLook;
+    applicationLook = look;
+    if (look >= 215 && look <= 218)
+        office2007Style = look;
+    ApplyVisualStyle(VisualStyleFor(look, office2007Style), ribbon, dockManager, *this);
+    if (ribbon)
+        dockManager.GetPane(ribbon).MinSize(ribbon->GetBestSize()).BestSize(ribbon->GetBestSize());
+    dockManager.Update();
+    Refresh();
+    if (wxConfigBase* config = wxConfigBase::Get(false))
+        CAppSettings::WriteApplicationLook(*config, look);
+}
+
+void CMainFrame::OnLook(wxCommandEvent& event)
+{
+    ApplyLook(event.GetId());
+}
+
+void CMainFrame::OnUpdateLook(wxUpdateUIEvent& event)
+{
+    event.Check(event.GetId() == applicationLook);
+}
+
+void CMainFrame::OnUpdateHelp(wxUpdateUIEvent& event)
+{
+    // There is no help file yet.
+    event.Enable(false);
+}
+
+void CMainFrame::OnOptions(wxCommandEvent& event)
+{
+    CQuellorin9750App& app = wxGetApp();
+    const int satelliteOrder = app.settings.satelliteOrder;
+    const int spareOption = app.spareOption;
+    const int favouritesNumbering = app.favouritesNumbering;
+    COptionsSheet sheet(this, CommandIdOf(event.GetId()) == ID_OPTIONS_LIST ? 1 : 0);
+    if (sheet.Run() != wxID_OK)
+        return;
+    CChildFrame* child = ActiveDocumentWindow();
+    CQuellorin9750Doc* doc = child ? child->Document() : nullptr;
+    if (!doc)
+        return;
+    if (app.settings.satelliteOrder != satelliteOrder)
+        doc->SendHint(kHintResortSatellites);
+    if (app.spareOption != spareOption)
+        doc->SendHint(kHintRebuildTree);
+    if (app.favouritesNumbering != favouritesNumbering)
+        doc->SendHint(kHintFavouritesNumbering);
+}
+
+void CMainFrame::OnWindowList(wxCommandEvent&)
+{
+    CWindowListDlg dialog(this);
+    dialog.ShowModal();
+}
+
+void CMainFrame::OnToggleStatusBar(wxCommandEvent&)
+{
+    if (wxStatusBar* bar = GetStatusBar())
+    {
+        bar->Show(!bar->IsShown());
+        SendSizeEvent();
+    }
+}
+
+void CMainFrame::OnZoomControls(wxCommandEvent&)
+{
+    ZoomControls();
+}
+
+void CMainFrame::ZoomControls()
+{
+    CChildFrame* child = ActiveDocumentWindow();
+    if (!child || !child->FirstActivationDone())
+        return;
+    if (child->DetailsMode())
+        RemoveZoomElements();
+    else
+        AddZoomElements();
+}
+
+void CMainFrame::AddZoomElements()
+{
+    wxStatusBar* bar = GetStatusBar();
+    if (!bar || zoomSlider)
+        return;
+    const int listWidth = wxGetApp().settings.listWidth;
+    const int widths[] = {-1, kZoomTextWidth, kZoomSliderWidth + 8, kCountWidth};
+    const wxString count = bar->GetStatusText(bar->GetFieldsCount() - 1);
+    bar->SetFieldsCount(4, widths);
+    bar->SetStatusText(ResourceString(IDS_STATUS_READY), 0);
+    bar->SetStatusText(wxString::Format("%i%%", listWidth), 1);
+    bar->SetStatusText(count, 3);
+    zoomSlider = new wxSlider(bar, WindowIdOf(ID_ZOOM_SLIDER), std::clamp(listWidth, 50, 250), 50, 250,
+                              wxDefaultPosition, wxSize(kZoomSliderWidth, -1));
+    PlaceZoomElements();
+}
+
+void CMainFrame::RemoveZoomElements()
+{
+    wxStatusBar* bar = GetStatusBar();
+    if (!bar || !zoomSlider)
+        return;
+    wxGetApp().settings.listWidth = zoomSlider->GetValue();
+    zoomSlider->Destroy();
+    zoomSlider = nullptr;
+    const wxString count = bar->GetStatusText(bar->GetFieldsCount() - 1);
+    const int widths[] = {-1, kCountWidth};
+    bar->SetFieldsCount(2, widths);
+    bar->SetStatusText(count, 1);
+}
+
+void CMainFrame::PlaceZoomElements()
+{
+    wxStatusBar* bar = GetStatusBar();
+    wxRect field;
+    if (zoomSlider && bar && bar->GetFieldRect(2, field))
+    {
+        const wxSize size = zoomSlider->GetBestSize();
+        zoomSlider->SetSize(field.x + 4, field.y + (field.height - size.y) / 2, kZoomSliderWidth, size.y);
+    }
+}
+
+void CMainFrame::OnStatusBarSize(wxSizeEvent& event)
+{
+    event.Skip();
+    PlaceZoomElements();
+}
+
+void CMainFrame::OnZoomSlider(wxCommandEvent& event)
+{
+    const int position = event.GetInt();
+    if (GetStatusBar() && zoomSlider)
+        SetStatusText(wxString::Format("%d%%", position), 1);
+    CChildFrame* child = ActiveDocumentWindow();
+    if (child && child->ListView() && child->ListView()->ViewMode() == ID_VIEW_LIST)
+        child->ListView()->SetListColumnWidth(position);
 }

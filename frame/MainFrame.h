@@ -15,6 +15,7 @@ class CSatelliteWnd;
 class CTransponderWnd;
 class wxRibbonBar;
 class wxRibbonButtonBarEvent;
+class wxSlider;
 
 using CMainFrameBase = wxDocParentFrameAny<wxAuiMDIParentFrame>;
 
@@ -50,12 +51,36 @@ public:
     wxRibbonBar* Ribbon() const { return ribbon; }
     wxAuiManager& DockManager() { return dockManager; }
 
+    // The visual style: one of the look commands 205 to 219.
+    void ApplyLook(int look);
+    int Look() const { return applicationLook; }
+
+    // The status bar's zoom text and slider, shown while the active
+    // window's list is in list mode.
+    void AddZoomElements();
+    // Keeps the slider's position in ListWidth, then removes both.
+    void RemoveZoomElements();
+    bool HasZoomElements() const { return zoomSlider != nullptr; }
+    wxSlider* ZoomSlider() const { return zoomSlider; }
+    // Shows or removes the zoom elements for the active window's mode.
+    void ZoomControls();
+
 private:
     bool CreateRibbon();
     void CreateStatusBarPanes();
     void CreatePanes();
     void OnRibbonButton(wxRibbonButtonBarEvent& event);
     void OnShowPane(wxCommandEvent& event);
+    void OnLook(wxCommandEvent& event);
+    void OnUpdateLook(wxUpdateUIEvent& event);
+    void OnOptions(wxCommandEvent& event);
+    void OnWindowList(wxCommandEvent& event);
+    void OnUpdateHelp(wxUpdateUIEvent& event);
+    void OnZoomSlider(wxCommandEvent& event);
+    void OnZoomControls(wxCommandEvent& event);
+    void OnToggleStatusBar(wxCommandEvent& event);
+    void OnStatusBarSize(wxSizeEvent& event);
+    void PlaceZoomElements();
 
     wxAuiManager dockManager;
     wxRibbonBar* ribbon = nullptr;
@@ -63,6 +88,11 @@ private:
     CTransponderWnd* transponderPane = nullptr;
     CSatelliteWnd* satellitePane = nullptr;
     CChannelSucheDlg* searchPane = nullptr;
+
+    int applicationLook = 219;
+    // The Office 2007 colour style that looks 211 to 214 keep.
+    int office2007Style = 215;
+    wxSlider* zoomSlider = nullptr;
 };
 
 // The application's main frame, or null before it exists or after it went.

@@ -1,0 +1,44 @@
+// The looks of the main window (commands 205 to 219): a ribbon drawing, a
+// colour scheme for the ribbon, the docking panes and the document tabs,
+// and how panes show where they will dock.
+#pragma once
+
+#include <wx/colour.h>
+
+class wxAuiManager;
+class wxAuiMDIParentFrame;
+class wxRibbonBar;
+
+struct CVisualStyle
+{
+    enum class RibbonDrawing
+    {
+        plain,   // flat, like the toolkit's own panels
+        layered, // gradients and rounded panels
+    };
+
+    int look;
+    RibbonDrawing drawing;
+    wxColour primary;   // ribbon background and pane frames
+    wxColour secondary; // highlights, active captions
+    wxColour tertiary;  // text and fine lines
+    bool smartDocking;  // transparent docking hints instead of outlines
+    bool windows7Ribbon;
+    bool simpleTabs;    // document tabs without gradients
+};
+
+constexpr int kFirstLook = 205;
+constexpr int kLastLook = 219;
+constexpr int kDefaultLook = 219;
+// The Office 2007 looks that keep the current colour style.
+constexpr int kFirstOffice2007Keeping = 211;
+constexpr int kLastOffice2007Keeping = 214;
+constexpr int kOffice2007Blue = 215;
+
+// The style of `look`; 211 to 214 take the Office 2007 colour style last
+// chosen (`office2007Style`, one of 215 to 218). Unknown looks give 219.
+CVisualStyle VisualStyleFor(int look, int office2007Style);
+
+// Applies a style to the ribbon, the dock manager and the document tabs.
+void ApplyVisualStyle(const CVisualStyle& style, wxRibbonBar* ribbon, wxAuiManager& docking,
+                      wxAuiMDIParentFrame& frame);
