@@ -64,14 +64,11 @@ wxWindow* CQuellorin9750View::CreateList(CQuellorin9750Doc* doc, CChildFrame* fr
         parent, [this](long row, long column) { return CellText(row, column); },
         wxLC_REPORT | wxLC_HRULES | wxLC_VRULES);
     wxConfigBase* config = wxConfigBase::Get();
-    for (int display = 0; display < kColumnCount; ++display)
-    {
-        const int logical = kDisplayOrder[display];
-        const ColumnInfo& c = kColumns[logical];
-        const int width = static_cast<int>(config->ReadLong(
-            wxString::Format("%s/Column%2.2d", SettingsKeys::kHeaderWidthSection, logical), c.defaultWidth));
-        list->AppendColumn(ResourceString(c.headerId), c.align, width);
-    }
+    for (int logical = 0; logical < kColumnCount; ++logical)
+        columnWidths[static_cast<size_t>(logical)] = static_cast<int>(config->ReadLong(
+            wxString::Format("%s/Column%2.2d", SettingsKeys::kHeaderWidthSection, logical),
+            kColumns[logical].defaultWidth));
+    CreateColumns();
     const CAppSettings& settings = wxGetApp().settings;
     list->SetBackgroundColour(settings.channelBackColor);
     list->SetTextColour(settings.channelTextColor);
@@ -236,8 +233,32 @@ void CQuellorin9750View::ShowRowCount()
         frame->SetListCountText(text);
 }
 
+void CQuellorin9750View::CreateColumns()
+{
+    // Called in report mode: the control takes columns in no other.
+    list->DeleteAllColumns();
+    if (viewMode != ID_VIEW_DETAILS)
+    {
+        // The other presentations show one cell per entry, read through a
+        // single column.
+        list->AppendColumn(wxString());
+        return;
+    }
+    for (int display = 0; display < kColumnCount; ++display)
+    {
+        const int logical = kDisplayOrder[display];
+        list->AppendColumn(ResourceString(kColumns[logical].headerId), kColumns[logical].align,
+                           columnWidths[static_cast<size_t>(logical)]);
+    }
+}
+
 void CQuellorin9750View::SetViewMode(int modeCommand)
 {
+    if (viewMode == ID_VIEW_DETAILS)
+    {
+        for (int display = 0; display < list->GetColumnCount() && display < kColumnCount; ++display)
+            columnWidths[static_cast<size_t>(kDisplayOrder[display])] = list->GetColumnWidth(display);
+    }
     long style = list->GetWindowStyleFlag() & ~(wxLC_MASK_TYPE | wxLC_HRULES | wxLC_VRULES);
     switch (modeCommand)
     {
@@ -256,7 +277,13 @@ void CQuellorin9750View::SetViewMode(int modeCommand)
         break;
     }
     viewMode = modeCommand;
-    list->SetWindowStyleFlag(style);
+    // The control's own list presentation keeps one cell per entry, so the
+    // columns are laid out anew around the switch.
+    list->DeleteAllColumns();
+    list->SetWindowStyleFlag((style & ~wxLC_MASK_TYPE) | wxLC_REPORT);
+    CreateColumns();
+    if (!(style & wxLC_REPORT))
+        list->SetWindowStyleFlag(style);
     list->SetItemCount(static_cast<long>(rows.size()));
     list->Refresh();
 }

@@ -4,6 +4,7 @@
 
 #include <wx/docview.h>
 
+#include <array>
 #include <vector>
 
 class CChildFrame;
@@ -99,6 +100,7 @@ private:
     // A text cut or padded with blanks to `width` pixels, so that the list
     // presentation flows in columns of that width.
     wxString FitToWidth(const wxString& text, int width) const;
+    void CreateColumns();
     void OnSetFocus(wxFocusEvent& event);
 
     CSortListCtrl* list = nullptr;
@@ -107,6 +109,8 @@ private:
     int favouritesNumbering = 0;
     int viewMode = 0;
     int listColumnWidth = 100;
+    // Widths of the detail columns, by logical column.
+    std::array<int, kColumnCount> columnWidths{};
     const CFavoritenInfo* shownFavourites = nullptr;
     int shownKind = 1;
     const void* shownRecord = nullptr;

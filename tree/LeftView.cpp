@@ -80,6 +80,9 @@ bool CLeftView::OnCreate(wxDocument* doc, long flags)
     auto* frame = new CChildFrame(static_cast<CQuellorin9750Doc*>(doc), this, main);
     SetFrame(frame);
     frame->Show();
+    // The new window has the focus: its first activation happened while it
+    // was being made, before it could hear of it.
+    frame->OnFocusGained();
     return true;
 }
 
@@ -173,6 +176,9 @@ void CLeftView::OnUpdate(wxView*, wxObject* hint)
         break;
     default:
         Rebuild();
+        // A freshly read document: the list shows all its services.
+        if (HintNumber(hint) == kHintInitialUpdate && Frame() && Frame()->ListView())
+            Frame()->ListView()->ShowAllServices(Frame()->ListKind());
         selectingFromCode = true;
         tree->SelectItem(favouritesRoot);
         selectingFromCode = false;

@@ -2,6 +2,7 @@
 // main loop: each test starts and stops the application itself.
 #include <gtest/gtest.h>
 #include <wx/app.h>
+#include <wx/debug.h>
 #include <wx/log.h>
 
 int main(int argc, char** argv)
@@ -12,8 +13,14 @@ int main(int argc, char** argv)
         return RUN_ALL_TESTS();
     if (!wxEntryStart(argc, argv))
         return 1;
-    // Errors go to the test output, never into a dialog.
+    // Errors go to the test output, never into a dialog; a failed
+    // assertion of the toolkit fails the test instead of waiting for a user.
     delete wxLog::SetActiveTarget(new wxLogStderr);
+    wxSetAssertHandler([](const wxString& file, int line, const wxString& func, const wxString& cond,
+                          const wxString& msg) {
+        ADD_FAILURE_AT(file.utf8_str(), line)
+            << "wxWidgets assertion in " << func.utf8_str() << ": " << cond.utf8_str() << " " << msg.utf8_str();
+    });
     const int result = RUN_ALL_TESTS();
     wxEntryCleanup();
     return result;

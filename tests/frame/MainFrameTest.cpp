@@ -1,0 +1,259 @@
+// The main window: looks, status bar with zoom, panes, options and the
+// window list, driven through its commands.
+#include "AppFixture.h"
+
+#include "channellist/Quellorin9750View.h"
+#include "document/DocumentHints.h"
+#include "document/Quellorin9750Doc.h"
+#include "document/Resources.h"
+#include "panes/TransponderWnd.h"
+#include "frame/ChildFrame.h"
+#include "frame/MainFrame.h"
+#include "frame/VisualStyle.h"
+#include "frame/WindowListDlg.h"
+#include "languages/WindowIds.h"
+#include "options/OptionsSheet.h"
+#include "panes/PropertiesWnd.h"
+#include "panes/SatelliteWnd.h"
+
+#include <wx/slider.h>
+#include <wx/statusbr.h>
+
+#include <set>
+#include <tuple>
+
+namespace
+{
+using MainWindow = AppFixture;
+
+// Records the hints a document sends to its views.
+class CHintSpy : public wxView
+{
+public:
+    void OnDraw(wxDC*) override {}
+    void OnUpdate(wxView*, wxObject* hint) override { hints.push_back(HintNumber(hint)); }
+    bool OnClose(bool) override { return true; }
+    std::vector<int> hints;
+};
+
+TEST(VisualStyles, EveryLookIsDistinctAnd211To214KeepTheOffice2007Style)
+{
+    std::set<std::tuple<unsigned long, unsigned long, int, bool, bool>> seen;
+    for (int look : {205, 206, 207, 208, 209, 210, 215, 216, 217, 218, 219})
+    {
+        const CVisualStyle s = VisualStyleFor(look, 215);
+        EXPECT_EQ(s.look, look);
+        EXPECT_TRUE(seen.insert({s.primary.GetRGB(), s.secondary.GetRGB(), static_cast<int>(s.drawing),
+                                 s.smartDocking, s.windows7Ribbon})
+                        .second)
+            << look;
+        EXPECT_EQ(s.smartDocking, look >= 208) << look;
+        EXPECT_EQ(s.windows7Ribbon, look == 219) << look;
+    }
+    for (int look = 211; look <= 214; ++look)
+    {
+        EXPECT_EQ(VisualStyleFor(look, 216).primary, VisualStyleFor(216, 216).primary);
+        EXPECT_EQ(VisualStyleFor(look, 216).look, look);
+    }
+    EXPECT_EQ(VisualStyleFor(999, 215).look, 219);
+}
+
+TEST_F(MainWindow, FirstStartWritesWindows7LookAndLooksAreStored)
+{
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(StoredLong("Workspace/ApplicationLook"), 219);
+    EXPECT_TRUE(CommandState(219).second);
+
+    Command(216);
+    EXPECT_EQ(StoredLong("Workspace/ApplicationLook"), 216);
+    EXPECT_TRUE(CommandState(216).second);
+    EXPECT_FALSE(CommandState(219).second);
+    Command(212);
+    EXPECT_EQ(MainFrame()->Look(), 212);
+    EXPECT_EQ(StoredLong("Workspace/ApplicationLook"), 212);
+    Stop();
+
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(MainFrame()->Look(), 212) << "the stored look comes back";
+}
+
+TEST_F(MainWindow, StatusBarPanesAndHelpDisabled)
+{
+    ASSERT_TRUE(Start());
+    wxStatusBar* bar = MainFrame()->GetStatusBar();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->GetFieldsCount(), 2);
+    EXPECT_FALSE(bar->GetStatusText(0).empty());
+    EXPECT_FALSE(bar->GetStatusText(1).empty());
+    for (int help : {ID_HELP_FINDER, ID_CONTEXT_HELP, ID_HELP, ID_DEFAULT_HELP})
+        EXPECT_FALSE(CommandState(help).first) << help;
+
+    NewDocument();
+    EXPECT_EQ(bar->GetStatusText(1), " 30 " + ResourceString(IDS_CHANNEL_PLURAL));
+
+    wxCommandEvent toggle(UM_TOGGLE_STATUS_BAR);
+    toggle.SetInt(1);
+    MainFrame()->ProcessWindowEvent(toggle);
+    EXPECT_FALSE(bar->IsShown());
+    MainFrame()->ProcessWindowEvent(toggle);
+    EXPECT_TRUE(bar->IsShown()) << "two toggles leave it as it was";
+}
+
+TEST_F(MainWindow, ZoomFollowsListModeAndKeepsListWidth)
+{
+    Store("Workspace/ListWidth", 120);
+    ASSERT_TRUE(Start());
+    ASSERT_NE(NewDocument(), nullptr);
+    CChildFrame* child = MainFrame()->ActiveDocumentWindow();
+    ASSERT_NE(child, nullptr);
+    EXPECT_FALSE(MainFrame()->HasZoomElements()) << "details mode";
+
+    Command(ID_VIEW_LIST);
+    ASSERT_TRUE(MainFrame()->HasZoomElements());
+    EXPECT_FALSE(child->DetailsMode());
+    wxSlider* slider = MainFrame()->ZoomSlider();
+    EXPECT_EQ(slider->GetValue(), 120);
+    EXPECT_EQ(slider->GetMin(), 50);
+    EXPECT_EQ(slider->GetMax(), 250);
+    EXPECT_EQ(MainFrame()->GetStatusBar()->GetStatusText(1), "120%");
+
+    slider->SetValue(180);
+    wxCommandEvent moved(wxEVT_SLIDER, slider->GetId());
+    moved.SetInt(180);
+    moved.SetEventObject(slider);
+    slider->ProcessWindowEvent(moved);
+    EXPECT_EQ(MainFrame()->GetStatusBar()->GetStatusText(1), "180%");
+    EXPECT_EQ(child->ListView()->ListColumnWidth(), 180);
+
+    Command(ID_VIEW_DETAILS);
+    EXPECT_FALSE(MainFrame()->HasZoomElements());
+    EXPECT_EQ(App().settings.listWidth, 180);
+    Command(ID_VIEW_LIST_OR_DETAILS);
+    EXPECT_TRUE(MainFrame()->HasZoomElements()) << "list or details switches to list";
+    MainFrame()->ZoomSlider()->SetValue(90);
+
+    // Closing the last window removes the zoom and keeps the position.
+    MainFrame()->GetDocumentManager()->CloseDocuments(true);
+    Flush();
+    EXPECT_FALSE(MainFrame()->HasZoomElements());
+    Stop();
+    EXPECT_EQ(StoredLong("Workspace/ListWidth"), 90);
+}
+
+TEST_F(MainWindow, PaneCommandsShowPanes)
+{
+    ASSERT_TRUE(Start());
+    const struct
+    {
+        int command;
+        wxWindow* pane;
+    } panes[] = {
+        {ID_VIEW_SATELLITE_PANE, &MainFrame()->SatellitePane()},
+        {ID_VIEW_TRANSPONDER_PANE, reinterpret_cast<wxWindow*>(&MainFrame()->TransponderPane())},
+        {ID_VIEW_SERVICE_PANE, &MainFrame()->PropertiesPane()},
+    };
+    for (const auto& p : panes)
+    {
+        MainFrame()->DockManager().GetPane(p.pane).Hide();
+        MainFrame()->DockManager().Update();
+        EXPECT_FALSE(MainFrame()->DockManager().GetPane(p.pane).IsShown());
+        Command(p.command);
+        EXPECT_TRUE(MainFrame()->DockManager().GetPane(p.pane).IsShown()) << p.command;
+    }
+    for (const char* name : {"properties", "transponder", "satellite", "search"})
+    {
+        const wxAuiPaneInfo& info = MainFrame()->DockManager().GetPane(name);
+        ASSERT_TRUE(info.IsOk()) << name;
+        EXPECT_TRUE(info.IsFloatable() && info.IsResizable() && info.HasCloseButton()) << name;
+        EXPECT_EQ(info.dock_direction, std::string(name) == "search" ? wxAUI_DOCK_LEFT : wxAUI_DOCK_RIGHT) << name;
+    }
+}
+
+TEST_F(MainWindow, OptionsSendHintsForChangedValuesOnly)
+{
+    ASSERT_TRUE(Start());
+    CQuellorin9750Doc* doc = NewDocument();
+    ASSERT_NE(doc, nullptr);
+    auto* spy = new CHintSpy;
+    spy->SetDocument(doc);
+
+    const struct
+    {
+        int command;
+        int page;
+        int result;
+        bool order, numbering, spare;
+        std::vector<int> hints;
+    } cases[] = {
+        {ID_OPTIONS, 0, wxID_OK, true, true, true,
+         {kHintResortSatellites, kHintRebuildTree, kHintFavouritesNumbering}},
+        {ID_OPTIONS_LIST, 1, wxID_OK, false, true, false, {kHintFavouritesNumbering}},
+        {ID_OPTIONS, 0, wxID_OK, false, false, false, {}},
+        {ID_OPTIONS, 0, wxID_CANCEL, true, true, true, {}},
+    };
+    for (const auto& c : cases)
+    {
+        int page = -1;
+        COptionsSheet::SetRunner([&](COptionsSheet& sheet) {
+            page = sheet.StartPage();
+            if (c.order)
+                sheet.satelliteOrder = (sheet.satelliteOrder + 1) % 3;
+            if (c.numbering)
+                sheet.favouritesNumbering = !sheet.favouritesNumbering;
+            if (c.spare)
+                sheet.spareOption = !sheet.spareOption;
+            return c.result;
+        });
+        spy->hints.clear();
+        Command(c.command);
+        EXPECT_EQ(page, c.page);
+        EXPECT_EQ(spy->hints, c.hints);
+    }
+    COptionsSheet::SetRunner(nullptr);
+    delete spy;
+}
+
+TEST_F(MainWindow, WindowListActivatesAndCloses)
+{
+    ASSERT_TRUE(Start());
+    CQuellorin9750Doc* first = NewDocument();
+    CQuellorin9750Doc* second = NewDocument();
+    ASSERT_TRUE(first && second);
+    {
+        CWindowListDlg dialog(MainFrame());
+        ASSERT_EQ(dialog.Windows().size(), 2u);
+        dialog.Select(0);
+        dialog.ActivateSelected();
+    }
+    Flush();
+    EXPECT_EQ(MainFrame()->ActiveDocumentWindow()->Document(), first);
+    EXPECT_TRUE(MainFrame()->GetTitle().StartsWith(first->GetUserReadableName()));
+    {
+        CWindowListDlg dialog(MainFrame());
+        dialog.Select(1);
+        dialog.CloseSelected();
+        Flush();
+        EXPECT_EQ(dialog.Windows().size(), 1u);
+    }
+    Flush();
+    EXPECT_EQ(MainFrame()->GetDocumentManager()->GetDocumentsVector().size(), 1u);
+}
+
+TEST_F(MainWindow, FocusReloadsPanesOnlyWithSeveralDocuments)
+{
+    ASSERT_TRUE(Start());
+    CQuellorin9750Doc* doc = NewDocument();
+    ASSERT_NE(doc, nullptr);
+    CChildFrame* child = MainFrame()->ActiveDocumentWindow();
+    child->OnFocusGained();
+    doc->currentSatellite = &doc->satellites[3];
+    child->OnFocusGained();
+    EXPECT_EQ(MainFrame()->SatellitePane().CurrentRecord(), nullptr) << "one document: panes left alone";
+
+    NewDocument();
+    child->Activate();
+    Flush();
+    EXPECT_EQ(MainFrame()->ActiveDocumentWindow(), child);
+    EXPECT_EQ(MainFrame()->SatellitePane().CurrentRecord(), &doc->satellites[3]);
+}
+} // namespace
