@@ -23,6 +23,9 @@ wxBEGIN_EVENT_TABLE(CQuellorin9750Doc, wxDocument)
     EVT_MENU(WindowIdOf(ID_STATISTICS), CQuellorin9750Doc::OnStatistics)
     EVT_MENU(WindowIdOf(ID_REMOVE_UNUSED_TRANSPONDERS), CQuellorin9750Doc::OnRemoveUnusedTransponders)
     EVT_MENU(WindowIdOf(ID_REMOVE_UNUSED_TRANSPONDERS_TREE), CQuellorin9750Doc::OnRemoveUnusedTransponders)
+    EVT_UPDATE_UI(WindowIdOf(ID_STATISTICS), CQuellorin9750Doc::OnUpdateAlwaysEnabled)
+    EVT_UPDATE_UI(WindowIdOf(ID_REMOVE_UNUSED_TRANSPONDERS), CQuellorin9750Doc::OnUpdateAlwaysEnabled)
+    EVT_UPDATE_UI(WindowIdOf(ID_REMOVE_UNUSED_TRANSPONDERS_TREE), CQuellorin9750Doc::OnUpdateAlwaysEnabled)
 wxEND_EVENT_TABLE()
 
 namespace
@@ -169,6 +172,11 @@ void CQuellorin9750Doc::RemoveUnusedTranspondersAndUpdate()
 void CQuellorin9750Doc::OnRemoveUnusedTransponders(wxCommandEvent&)
 {
     RemoveUnusedTranspondersAndUpdate();
+}
+
+void CQuellorin9750Doc::OnUpdateAlwaysEnabled(wxUpdateUIEvent& event)
+{
+    event.Enable(true);
 }
 
 void CQuellorin9750Doc::OnStatistics(wxCommandEvent&)

@@ -47,6 +47,7 @@ protected:
 private:
     void OnStatistics(wxCommandEvent& event);
     void OnRemoveUnusedTransponders(wxCommandEvent& event);
+    void OnUpdateAlwaysEnabled(wxUpdateUIEvent& event);
 
     // Set when OnCreate has read the file already.
     bool loaded = false;

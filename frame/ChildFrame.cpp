@@ -67,6 +67,8 @@ CChildFrame::CChildFrame(CQuellorin9750Doc* doc, CLeftView* tree, wxAuiMDIParent
     Bind(wxEVT_MENU, &CChildFrame::OnSelectAll, this, Win(ID_EDIT_SELECT_ALL));
     Bind(wxEVT_MENU, &CChildFrame::OnChannelSearch, this, Win(ID_CHANNEL_SEARCH));
     Bind(wxEVT_MENU, &CChildFrame::OnChannelSearch, this, Win(ID_CHANNEL_SEARCH_FIND));
+    for (int command : {ID_VIEW_LIST_OR_DETAILS, ID_RENUMBER, ID_EDIT_SELECT_ALL, ID_CHANNEL_SEARCH, ID_CHANNEL_SEARCH_FIND})
+        Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& event) { event.Enable(listView != nullptr); }, Win(command));
 }
 
 CChildFrame::~CChildFrame()

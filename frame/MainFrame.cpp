@@ -103,6 +103,14 @@ bool CMainFrame::Create()
     for (int help : {ID_HELP_FINDER, ID_CONTEXT_HELP, ID_HELP, ID_DEFAULT_HELP})
         Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateHelp, this, WindowIdOf(help));
     Bind(wxEVT_SLIDER, &CMainFrame::OnZoomSlider, this, WindowIdOf(ID_ZOOM_SLIDER));
+    // Commands of a document or its window: the active window answers
+    // their update first; with no document window they are disabled here.
+    for (int command : {ID_VIEW_TELEVISION, ID_VIEW_RADIO, ID_VIEW_SATELLITES_IN_USE, ID_VIEW_AUTO_RENUMBER,
+                        ID_VIEW_LIST_OR_DETAILS, ID_RENUMBER, ID_EDIT_SELECT_ALL, ID_CHANNEL_SEARCH,
+                        ID_CHANNEL_SEARCH_FIND, ID_VIEW_SMALL_ICONS, ID_VIEW_LARGE_ICONS, ID_VIEW_LIST,
+                        ID_VIEW_DETAILS, ID_VIEW_LINE_UP, ID_VIEW_BY_NAME, ID_STATISTICS,
+                        ID_REMOVE_UNUSED_TRANSPONDERS, ID_REMOVE_UNUSED_TRANSPONDERS_TREE})
+        Bind(wxEVT_UPDATE_UI, [](wxUpdateUIEvent& event) { event.Enable(false); }, WindowIdOf(command));
     Bind(UM_ZOOM_CONTROLS, &CMainFrame::OnZoomControls, this);
     Bind(UM_OPTIONS_NOTICE, [](wxCommandEvent&) {});
     Bind(UM_TOGGLE_STATUS_BAR, &CMainFrame::OnToggleStatusBar, this);

@@ -87,9 +87,13 @@ TEST_F(MainWindow, StatusBarPanesAndHelpDisabled)
     EXPECT_FALSE(bar->GetStatusText(1).empty());
     for (int help : {ID_HELP_FINDER, ID_CONTEXT_HELP, ID_HELP, ID_DEFAULT_HELP})
         EXPECT_FALSE(CommandState(help).first) << help;
+    for (int command : {ID_VIEW_TELEVISION, ID_VIEW_DETAILS, ID_STATISTICS, ID_EDIT_SELECT_ALL})
+        EXPECT_FALSE(CommandState(command).first) << command << ": no document window";
 
     NewDocument();
     EXPECT_EQ(bar->GetStatusText(1), " 30 " + ResourceString(IDS_CHANNEL_PLURAL));
+    for (int command : {ID_VIEW_TELEVISION, ID_VIEW_DETAILS, ID_STATISTICS, ID_EDIT_SELECT_ALL})
+        EXPECT_TRUE(CommandState(command).first) << command;
 
     wxCommandEvent toggle(UM_TOGGLE_STATUS_BAR);
     toggle.SetInt(1);
