@@ -1,6 +1,7 @@
 // The operations of a channel database that touch several tables at once.
 #include "database/ChannelDatabase.h"
 
+#include <memory>
 #include <vector>
 
 CChannelDatabase::CChannelDatabase()
@@ -139,5 +140,25 @@ void CChannelDatabase::ComputeDerivedValues()
 {
     satellites.ComputeSatelliteActivity(transponders, services);
     services.RenumberServices();
+    satellites.IndexSatellites();
+}
+
+void CChannelDatabase::CreateEmptyLayout()
+{
+    const uint8_t zero[CServiceData::kSize] = {};
+    satellites.RemoveAllRecords();
+    transponders.RemoveAllRecords();
+    networks.RemoveAllRecords();
+    services.RemoveAllRecords();
+    favouriteLists.RemoveAllRecords();
+    for (int i = 0; i < CSatelliteDataArray::kSlots; ++i)
+        satellites.Add(std::make_unique<CSatelliteData>(zero));
+    for (int i = 0; i < CTransponderDataArray::kSlots; ++i)
+        transponders.Add(std::make_unique<CTransponderData>(zero));
+    for (int i = 0; i < CNetworkDataArray::kSlots; ++i)
+        networks.Add(std::make_unique<CNetworkData>(zero, i));
+    for (int i = 0; i < CServiceDataArray::kSlots; ++i)
+        services.CreateServiceRecord(zero, i < CServiceDataArray::kTvSlots ? kTvList : kRadioList);
+    favouriteLists.AddDefaultLists();
     satellites.IndexSatellites();
 }

@@ -57,6 +57,10 @@ public:
     CStatisticsFigures StatisticsFigures() const;
     // Satellite activity, channel numbers and satellite indices, as after a load.
     void ComputeDerivedValues();
+    // Empties every table and fills it with the receiver's number of empty
+    // slots: 255 satellites, 3,000 transponders, 256 networks, 10,000 TV and
+    // 4,999 radio services, and the four favourite lists.
+    void CreateEmptyLayout();
 
     CHeaderData header;
     CSatelliteDataArray satellites;

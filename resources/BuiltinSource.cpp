@@ -80,22 +80,6 @@ private:
     int line = 0;
 };
 
-void CreateEmptyLayout(CChannelDatabase& db)
-{
-    const uint8_t zero[CServiceData::kSize] = {};
-    for (int i = 0; i < CSatelliteDataArray::kSlots; ++i)
-        db.satellites.Add(std::make_unique<CSatelliteData>(zero));
-    for (int i = 0; i < CTransponderDataArray::kSlots; ++i)
-        db.transponders.Add(std::make_unique<CTransponderData>(zero));
-    for (int i = 0; i < CNetworkDataArray::kSlots; ++i)
-        db.networks.Add(std::make_unique<CNetworkData>(zero, i));
-    for (int i = 0; i < CServiceDataArray::kSlots; ++i)
-        db.services.CreateServiceRecord(zero, i < CServiceDataArray::kTvSlots ? kTvList : kRadioList);
-    // The receiver's satellite table header: two zero bytes and a date.
-    std::memcpy(&db.satellites.header[2], "20100228", 8);
-    db.header.formatWord = CHeaderData::kDefaultFormatWord;
-}
-
 void CheckName(const CSourceFile& file, const std::string& name, size_t maxChars, size_t maxBytes)
 {
     const std::string clean =
@@ -109,7 +93,10 @@ void CheckName(const CSourceFile& file, const std::string& name, size_t maxChars
 
 void ReadBuiltinSource(const std::string& folder, CChannelDatabase& db)
 {
-    CreateEmptyLayout(db);
+    db.CreateEmptyLayout();
+    // The receiver's satellite table header: two zero bytes and a date.
+    std::memcpy(&db.satellites.header[2], "20100228", 8);
+    db.header.formatWord = CHeaderData::kDefaultFormatWord;
 
     CSourceFile satellites(folder + "/satellites.tsv");
     std::vector<char> seen(CSatelliteDataArray::kSlots, 0);
@@ -178,7 +165,6 @@ void ReadBuiltinSource(const std::string& folder, CChannelDatabase& db)
         SetServiceName(s, f[8]);
     });
 
-    db.favouriteLists.AddDefaultLists();
     db.satellites.ComputeSatelliteActivity(db.transponders, db.services);
     db.satellites.IndexSatellites();
 }

@@ -82,7 +82,7 @@ TEST(ChannelDatabase, RemoveUnusedTranspondersMatchesOneByOneDeletion)
         CChannelDatabase slow;
         for (CChannelDatabase* db : {&fast, &slow})
         {
-            FillEmptyLayout(*db);
+            db->CreateEmptyLayout();
             while (db->transponders.GetCount() > transponderCount)
                 db->transponders.RemoveAt(db->transponders.GetCount() - 1);
             std::mt19937 random(42);
@@ -111,7 +111,7 @@ TEST(ChannelDatabase, RemoveUnusedTranspondersMatchesOneByOneDeletion)
 TEST(ChannelDatabase, DeleteTransponderRenumbersReferences)
 {
     CChannelDatabase db;
-    FillEmptyLayout(db);
+    db.CreateEmptyLayout();
     for (int i = 0; i < 10; ++i)
     {
         db.transponders[i].setSatPosition(0x10C0);
@@ -147,7 +147,7 @@ TEST(ChannelDatabase, DeleteTransponderRenumbersReferences)
 TEST(ChannelDatabase, AddServiceToList)
 {
     CChannelDatabase db;
-    FillEmptyLayout(db);
+    db.CreateEmptyLayout();
     for (int i = 0; i < 20; ++i)
         MakeService(db, i, static_cast<uint16_t>(100 + i), 0, "TV " + std::to_string(i));
     db.services[9999].bytes[4] = 0x77; // marks the slot that makes room
@@ -181,7 +181,7 @@ TEST(ChannelDatabase, AddServiceToList)
 TEST(ChannelDatabase, SatelliteIndexOfService)
 {
     CChannelDatabase db;
-    FillEmptyLayout(db);
+    db.CreateEmptyLayout();
     db.satellites[4].setPosition(0x10C0);
     db.transponders[0].setSatPosition(0x40C0);
     db.transponders[1].setSatPosition(0x1DBC);

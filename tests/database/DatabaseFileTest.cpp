@@ -253,7 +253,7 @@ TEST(DatabaseFile, StoreWritesTransponderBlockForEmptyTables)
 TEST(DatabaseFile, IncompressibleBodyIsNotStored)
 {
     CChannelDatabase db;
-    FillEmptyLayout(db);
+    db.CreateEmptyLayout();
     std::mt19937 random(1);
     auto noise = [&random](auto& bytes) {
         for (auto& b : bytes)

@@ -14,7 +14,7 @@ namespace
 class FullTables : public ::testing::Test
 {
 protected:
-    void SetUp() override { FillEmptyLayout(db); }
+    void SetUp() override { db.CreateEmptyLayout(); }
     CChannelDatabase db;
 };
 
@@ -215,7 +215,7 @@ TEST_F(FullTables, ActivityAndDefaultSatellite)
 TEST(CountedStreams, RoundTripAndDamagedStreams)
 {
     CChannelDatabase source;
-    FillEmptyLayout(source);
+    source.CreateEmptyLayout();
     MakeService(source, 0, 1234, 3, "Das Erste HD");
     CServiceData& radio = MakeService(source, 10000, 28006, 3, "Bayern 1");
     radio.listKind = kRadioList;

@@ -1,6 +1,7 @@
 // The document: new documents from the built-in database, open, save,
 // refusals, and the document's own commands.
 #include "AppFixture.h"
+#include "HintSpy.h"
 
 #include "database/DatabaseFile.h"
 #include "database/RecordText.h"
@@ -25,16 +26,6 @@ std::string Contents(const wxString& path)
     std::ifstream in(std::string(path.utf8_str()), std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
-
-// Records the hints a document sends to its views.
-class CHintSpy : public wxView
-{
-public:
-    void OnDraw(wxDC*) override {}
-    void OnUpdate(wxView*, wxObject* hint) override { hints.push_back(HintNumber(hint)); }
-    bool OnClose(bool) override { return true; }
-    std::vector<int> hints;
-};
 
 TEST_F(Document, NewDocumentIsTheBuiltinDatabaseUnmodified)
 {

@@ -1,5 +1,6 @@
 // The document window's switches and commands.
 #include "AppFixture.h"
+#include "HintSpy.h"
 
 #include "channellist/Quellorin9750View.h"
 #include "channellist/SortListCtrl.h"
@@ -34,15 +35,6 @@ protected:
         delete spy;
         AppFixture::TearDown();
     }
-
-    class CHintSpy : public wxView
-    {
-    public:
-        void OnDraw(wxDC*) override {}
-        void OnUpdate(wxView*, wxObject* hint) override { hints.push_back(HintNumber(hint)); }
-        bool OnClose(bool) override { return true; }
-        std::vector<int> hints;
-    };
 
     int SatelliteNodes()
     {

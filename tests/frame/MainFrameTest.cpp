@@ -1,6 +1,7 @@
 // The main window: looks, status bar with zoom, panes, options and the
 // window list, driven through its commands.
 #include "AppFixture.h"
+#include "HintSpy.h"
 
 #include "channellist/Quellorin9750View.h"
 #include "document/DocumentHints.h"
@@ -25,16 +26,6 @@
 namespace
 {
 using MainWindow = AppFixture;
-
-// Records the hints a document sends to its views.
-class CHintSpy : public wxView
-{
-public:
-    void OnDraw(wxDC*) override {}
-    void OnUpdate(wxView*, wxObject* hint) override { hints.push_back(HintNumber(hint)); }
-    bool OnClose(bool) override { return true; }
-    std::vector<int> hints;
-};
 
 TEST(VisualStyles, EveryLookIsDistinctAnd211To214KeepTheOffice2007Style)
 {
