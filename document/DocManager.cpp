@@ -6,6 +6,10 @@
 
 CDocManager::CDocManager()
 {
+    // The base class made its history before this class existed, so with
+    // its own nine entries.
+    delete m_fileHistory;
+    m_fileHistory = OnCreateFileHistory();
     Bind(wxEVT_MENU, &CDocManager::OnLaterRecentFile, this, wxID_FILE9 + 1,
          wxID_FILE1 + kRecentFiles - 1);
 }

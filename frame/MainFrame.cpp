@@ -24,6 +24,8 @@
 #include <wx/ribbon/bar.h>
 #include <wx/ribbon/buttonbar.h>
 #include <wx/config.h>
+#include <wx/filehistory.h>
+#include <wx/menu.h>
 #include <wx/slider.h>
 #include <wx/statusbr.h>
 #include <wx/utils.h>
@@ -182,6 +184,15 @@ void CMainFrame::CreatePanes()
 
 void CMainFrame::OnRibbonButton(wxRibbonButtonBarEvent& event)
 {
+    if (event.GetEventType() == wxEVT_RIBBONBUTTONBAR_DROPDOWN_CLICKED && event.GetId() == wxID_OPEN)
+    {
+        // The recently used files, opened through the document manager.
+        wxMenu recent;
+        m_docManager->GetFileHistory()->AddFilesToMenu(&recent);
+        if (recent.GetMenuItemCount() > 0)
+            event.PopupMenu(&recent);
+        return;
+    }
     wxCommandEvent command(wxEVT_MENU, event.GetId());
     command.SetEventObject(this);
     ProcessWindowEvent(command);

@@ -8,12 +8,14 @@
 #include "document/DocumentHints.h"
 #include "document/Quellorin9750Doc.h"
 #include "frame/ChildFrame.h"
+#include "frame/FileDropTarget.h"
 #include "frame/MainFrame.h"
 #include "languages/ResourceIds.h"
 #include "resources/BuiltinDatabase.h"
 
 #include <wx/docview.h>
 #include <wx/ffile.h>
+#include <wx/filehistory.h>
 
 #include <fstream>
 
@@ -66,6 +68,32 @@ TEST_F(Document, OpenEditSaveReopen)
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(ServiceName(again->services[0]), "Umbenannt");
     EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(Document, RecentFilesAndDroppedFiles)
+{
+    const wxString path = TempPath("channels.cdb");
+    WriteBuiltinTo(path);
+    ASSERT_TRUE(Start());
+    wxDocManager* manager = MainFrame()->GetDocumentManager();
+    EXPECT_EQ(manager->GetFileHistory()->GetMaxFiles(), 15u);
+
+    CFileDropTarget drop(manager);
+    EXPECT_TRUE(drop.OnDropFiles(0, 0, wxArrayString(1, &path)));
+    ASSERT_EQ(manager->GetDocumentsVector().size(), 1u);
+    EXPECT_EQ(manager->GetDocumentsVector()[0]->GetFilename(), path);
+    manager->CloseDocuments(true);
+    Flush();
+    Stop();
+
+    // The list of recent files survives the end of the program.
+    ASSERT_TRUE(Start());
+    manager = MainFrame()->GetDocumentManager();
+    ASSERT_GE(manager->GetHistoryFilesCount(), 1u);
+    EXPECT_EQ(manager->GetHistoryFile(0), path);
+    Command(wxID_FILE1);
+    ASSERT_EQ(manager->GetDocumentsVector().size(), 1u);
+    EXPECT_EQ(manager->GetDocumentsVector()[0]->GetFilename(), path);
 }
 
 TEST_F(Document, FailedSaveKeepsFileAndModifiedFlag)
