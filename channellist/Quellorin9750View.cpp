@@ -16,7 +16,9 @@
 
 #include <wx/config.h>
 #include <wx/dcclient.h>
+#include <wx/splitter.h>
 #include <wx/utils.h>
+#include <wx/wupdlock.h>
 
 namespace
 {
@@ -60,19 +62,12 @@ wxWindow* CQuellorin9750View::CreateList(CQuellorin9750Doc* doc, CChildFrame* fr
     SetFrame(frame);
     viewMode = ID_VIEW_DETAILS;
     listColumnWidth = wxGetApp().settings.listWidth;
-    list = new CSortListCtrl(
-        parent, [this](long row, long column) { return CellText(row, column); },
-        wxLC_REPORT | wxLC_HRULES | wxLC_VRULES);
     wxConfigBase* config = wxConfigBase::Get();
     for (int logical = 0; logical < kColumnCount; ++logical)
         columnWidths[static_cast<size_t>(logical)] = static_cast<int>(config->ReadLong(
             wxString::Format("%s/Column%2.2d", SettingsKeys::kHeaderWidthSection, logical),
             kColumns[logical].defaultWidth));
-    CreateColumns();
-    const CAppSettings& settings = wxGetApp().settings;
-    list->SetBackgroundColour(settings.channelBackColor);
-    list->SetTextColour(settings.channelTextColor);
-    list->Bind(wxEVT_SET_FOCUS, &CQuellorin9750View::OnSetFocus, this);
+    MakeListControl(parent, wxLC_REPORT);
     ShowAllServices(1);
     return list;
 }
@@ -110,8 +105,7 @@ template <class Test> void CQuellorin9750View::Fill(Content newContent, int kind
             content == kAllServices || (content == kFavouriteList && favouritesNumbering == 1);
         rows.push_back({s.get(), sequential ? appended : ordinal[sKind]});
     }
-    list->SetItemCount(static_cast<long>(rows.size()));
-    list->Refresh();
+    ShowRows();
     ShowRowCount();
 }
 
@@ -233,23 +227,41 @@ void CQuellorin9750View::ShowRowCount()
         frame->SetListCountText(text);
 }
 
-void CQuellorin9750View::CreateColumns()
+void CQuellorin9750View::MakeListControl(wxWindow* parent, long typeStyle)
 {
-    // Called in report mode: the control takes columns in no other.
-    list->DeleteAllColumns();
-    if (viewMode != ID_VIEW_DETAILS)
+    // Only the details presentation can ask for its cells as they are
+    // drawn; the toolkit's other presentations need every entry inserted.
+    const bool details = (typeStyle & wxLC_REPORT) != 0;
+    list = new CSortListCtrl(
+        parent, [this](long row, long column) { return CellText(row, column); },
+        typeStyle | (details ? wxLC_VIRTUAL | wxLC_HRULES | wxLC_VRULES : 0));
+    if (details)
     {
-        // The other presentations show one cell per entry, read through a
-        // single column.
-        list->AppendColumn(wxString());
+        for (int display = 0; display < kColumnCount; ++display)
+        {
+            const int logical = kDisplayOrder[display];
+            list->AppendColumn(ResourceString(kColumns[logical].headerId), kColumns[logical].align,
+                               columnWidths[static_cast<size_t>(logical)]);
+        }
+    }
+    const CAppSettings& settings = wxGetApp().settings;
+    list->SetBackgroundColour(settings.channelBackColor);
+    list->SetTextColour(settings.channelTextColor);
+    list->Bind(wxEVT_SET_FOCUS, &CQuellorin9750View::OnSetFocus, this);
+}
+
+void CQuellorin9750View::ShowRows()
+{
+    if (list->IsVirtual())
+    {
+        list->SetItemCount(static_cast<long>(rows.size()));
+        list->Refresh();
         return;
     }
-    for (int display = 0; display < kColumnCount; ++display)
-    {
-        const int logical = kDisplayOrder[display];
-        list->AppendColumn(ResourceString(kColumns[logical].headerId), kColumns[logical].align,
-                           columnWidths[static_cast<size_t>(logical)]);
-    }
+    wxWindowUpdateLocker noDrawing(list);
+    list->DeleteAllItems();
+    for (size_t row = 0; row < rows.size(); ++row)
+        list->InsertItem(static_cast<long>(row), CellText(static_cast<long>(row), 0));
 }
 
 void CQuellorin9750View::SetViewMode(int modeCommand)
@@ -259,33 +271,40 @@ void CQuellorin9750View::SetViewMode(int modeCommand)
         for (int display = 0; display < list->GetColumnCount() && display < kColumnCount; ++display)
             columnWidths[static_cast<size_t>(kDisplayOrder[display])] = list->GetColumnWidth(display);
     }
-    long style = list->GetWindowStyleFlag() & ~(wxLC_MASK_TYPE | wxLC_HRULES | wxLC_VRULES);
+    long typeStyle;
     switch (modeCommand)
     {
     case ID_VIEW_SMALL_ICONS:
-        style |= wxLC_SMALL_ICON;
+        typeStyle = wxLC_SMALL_ICON;
         break;
     case ID_VIEW_LARGE_ICONS:
-        style |= wxLC_ICON;
+        typeStyle = wxLC_ICON;
         break;
     case ID_VIEW_LIST:
-        style |= wxLC_LIST;
+        typeStyle = wxLC_LIST;
         break;
     default:
         modeCommand = ID_VIEW_DETAILS;
-        style |= wxLC_REPORT | wxLC_HRULES | wxLC_VRULES;
+        typeStyle = wxLC_REPORT;
         break;
     }
+    const bool wasDetails = viewMode == ID_VIEW_DETAILS;
     viewMode = modeCommand;
-    // The control's own list presentation keeps one cell per entry, so the
-    // columns are laid out anew around the switch.
-    list->DeleteAllColumns();
-    list->SetWindowStyleFlag((style & ~wxLC_MASK_TYPE) | wxLC_REPORT);
-    CreateColumns();
-    if (!(style & wxLC_REPORT))
-        list->SetWindowStyleFlag(style);
-    list->SetItemCount(static_cast<long>(rows.size()));
-    list->Refresh();
+    if (wasDetails != (modeCommand == ID_VIEW_DETAILS))
+    {
+        // A control of the other kind takes the old one's place.
+        CSortListCtrl* old = list;
+        wxWindow* parent = old->GetParent();
+        MakeListControl(parent, typeStyle);
+        if (auto* splitter = dynamic_cast<wxSplitterWindow*>(parent))
+            splitter->ReplaceWindow(old, list);
+        old->Destroy();
+    }
+    else if (!(typeStyle & wxLC_REPORT))
+    {
+        list->SetWindowStyleFlag((list->GetWindowStyleFlag() & ~wxLC_MASK_TYPE) | typeStyle);
+    }
+    ShowRows();
 }
 
 void CQuellorin9750View::SetListColumnWidth(int width)
@@ -293,9 +312,10 @@ void CQuellorin9750View::SetListColumnWidth(int width)
     listColumnWidth = width;
     if (viewMode == ID_VIEW_LIST)
     {
-        // The control measures its cells anew when told of their number.
-        list->SetItemCount(static_cast<long>(rows.size()));
-        list->Refresh();
+        wxWindowUpdateLocker noDrawing(list);
+        for (long row = 0; row < list->GetItemCount(); ++row)
+            list->SetItemText(row, CellText(row, 0));
+        list->Arrange();
     }
 }
 

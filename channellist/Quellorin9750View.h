@@ -100,7 +100,9 @@ private:
     // A text cut or padded with blanks to `width` pixels, so that the list
     // presentation flows in columns of that width.
     wxString FitToWidth(const wxString& text, int width) const;
-    void CreateColumns();
+    void MakeListControl(wxWindow* parent, long typeStyle);
+    // Puts the rows into the control (or tells a virtual one their number).
+    void ShowRows();
     void OnSetFocus(wxFocusEvent& event);
 
     CSortListCtrl* list = nullptr;

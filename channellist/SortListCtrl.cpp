@@ -2,7 +2,7 @@
 #include "channellist/SortListCtrl.h"
 
 CSortListCtrl::CSortListCtrl(wxWindow* parent, CellText cellText, long style)
-    : wxListCtrl(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, style | wxLC_VIRTUAL),
+    : wxListCtrl(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, style),
       cellText(std::move(cellText))
 {
 }

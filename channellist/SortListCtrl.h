@@ -1,5 +1,6 @@
-// The list control of the channel list: a virtual list that asks its owner
-// for every cell, so 15,000 rows cost nothing to show.
+// The list control of the channel list. In the details presentation it is
+// virtual and asks its owner for every cell as it draws, so 15,000 rows
+// cost nothing to show.
 #pragma once
 
 #include <wx/listctrl.h>

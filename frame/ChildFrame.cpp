@@ -159,7 +159,8 @@ void CChildFrame::ChangeViewMode(int command)
 {
     CQuellorin9750Doc* doc = Document();
     {
-        wxWindowUpdateLocker noDrawing(listView->List());
+        // The list control itself may be replaced: hold its parent still.
+        wxWindowUpdateLocker noDrawing(listView->List()->GetParent());
         const std::vector<CServiceData*> selected = listView->SelectedServices();
         listView->SetViewMode(command);
         if (command == ID_VIEW_LIST)

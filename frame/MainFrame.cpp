@@ -127,7 +127,7 @@ bool CMainFrame::CreateRibbon()
     ribbon = library ? library->LoadRibbon(this, IDR_RIBBON) : nullptr;
     if (!ribbon)
         return false;
-    ribbon->Realize();
+    ApplyRibbonStyle(VisualStyleFor(applicationLook, office2007Style), *ribbon);
     // Ribbon buttons are commands like menu items: the same routing through
     // view, document, document window, main frame and application.
     ribbon->Bind(wxEVT_RIBBONBUTTONBAR_CLICKED, &CMainFrame::OnRibbonButton, this);
@@ -276,13 +276,20 @@ void CMainFrame::ApplyLook(int look)
     wxBusyCursor wait;
     if (look < kFirstLook || look > kLastLook)
         look = kDefaultLook;
+    const bool changed = look != applicationLook;
     applicationLook = look;
     if (look >= 215 && look <= 218)
         office2007Style = look;
-    ApplyVisualStyle(VisualStyleFor(look, office2007Style), ribbon, dockManager, *this);
-    if (ribbon)
-        dockManager.GetPane(ribbon).MinSize(ribbon->GetBestSize()).BestSize(ribbon->GetBestSize());
-    dockManager.Update();
+    if (ribbon && changed)
+    {
+        // A new ribbon in the new drawing, on the page the user was on.
+        const int page = ribbon->GetActivePage();
+        dockManager.DetachPane(ribbon);
+        ribbon->Destroy();
+        if (CreateRibbon() && page >= 0)
+            ribbon->SetActivePage(static_cast<size_t>(page));
+    }
+    ApplyDockingStyle(VisualStyleFor(look, office2007Style), dockManager, *this);
     Refresh();
     if (wxConfigBase* config = wxConfigBase::Get(false))
         CAppSettings::WriteApplicationLook(*config, look);
@@ -290,7 +297,10 @@ void CMainFrame::ApplyLook(int look)
 
 void CMainFrame::OnLook(wxCommandEvent& event)
 {
-    ApplyLook(event.GetId());
+    // The ribbon that sent the command is replaced: not while it is still
+    // handling the click.
+    const int look = event.GetId();
+    CallAfter([this, look] { ApplyLook(look); });
 }
 
 void CMainFrame::OnUpdateLook(wxUpdateUIEvent& event)

@@ -92,23 +92,22 @@ CVisualStyle VisualStyleFor(int look, int office2007Style)
     }
 }
 
-void ApplyVisualStyle(const CVisualStyle& style, wxRibbonBar* ribbon, wxAuiManager& docking,
-                      wxAuiMDIParentFrame& frame)
+void ApplyRibbonStyle(const CVisualStyle& style, wxRibbonBar& ribbon)
 {
-    if (ribbon)
-    {
-        wxRibbonArtProvider* art = style.drawing == CVisualStyle::RibbonDrawing::plain
-                                       ? static_cast<wxRibbonArtProvider*>(new CSwitchAwareArt<wxRibbonAUIArtProvider>)
-                                       : new CSwitchAwareArt<wxRibbonMSWArtProvider>;
-        art->SetColourScheme(style.primary, style.secondary, style.tertiary);
-        ribbon->SetArtProvider(art);
-        long flags = ribbon->GetWindowStyleFlag() & ~wxRIBBON_BAR_SHOW_TOGGLE_BUTTON;
-        if (style.windows7Ribbon)
-            flags |= wxRIBBON_BAR_SHOW_TOGGLE_BUTTON;
-        ribbon->SetWindowStyleFlag(flags);
-        ribbon->Realize();
-    }
+    wxRibbonArtProvider* art = style.drawing == CVisualStyle::RibbonDrawing::plain
+                                   ? static_cast<wxRibbonArtProvider*>(new CSwitchAwareArt<wxRibbonAUIArtProvider>)
+                                   : new CSwitchAwareArt<wxRibbonMSWArtProvider>;
+    art->SetColourScheme(style.primary, style.secondary, style.tertiary);
+    long flags = ribbon.GetWindowStyleFlag() & ~wxRIBBON_BAR_SHOW_TOGGLE_BUTTON;
+    if (style.windows7Ribbon)
+        flags |= wxRIBBON_BAR_SHOW_TOGGLE_BUTTON;
+    ribbon.SetWindowStyleFlag(flags);
+    ribbon.SetArtProvider(art);
+    ribbon.Realize();
+}
 
+void ApplyDockingStyle(const CVisualStyle& style, wxAuiManager& docking, wxAuiMDIParentFrame& frame)
+{
     wxAuiDockArt* dock = docking.GetArtProvider();
     dock->SetColour(wxAUI_DOCKART_BACKGROUND_COLOUR, style.primary);
     dock->SetColour(wxAUI_DOCKART_SASH_COLOUR, style.primary);

@@ -39,6 +39,9 @@ constexpr int kOffice2007Blue = 215;
 // chosen (`office2007Style`, one of 215 to 218). Unknown looks give 219.
 CVisualStyle VisualStyleFor(int look, int office2007Style);
 
-// Applies a style to the ribbon, the dock manager and the document tabs.
-void ApplyVisualStyle(const CVisualStyle& style, wxRibbonBar* ribbon, wxAuiManager& docking,
-                      wxAuiMDIParentFrame& frame);
+// Gives a ribbon the style's drawing. Only a ribbon that was not laid out
+// yet takes a new drawing on all its pages, so a look change makes a new
+// ribbon.
+void ApplyRibbonStyle(const CVisualStyle& style, wxRibbonBar& ribbon);
+// Applies a style to the dock manager and the document tabs.
+void ApplyDockingStyle(const CVisualStyle& style, wxAuiManager& docking, wxAuiMDIParentFrame& frame);
