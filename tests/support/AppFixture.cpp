@@ -105,10 +105,12 @@ std::pair<bool, bool> AppFixture::CommandState(int id)
 
 void AppFixture::Flush()
 {
+    // The windows also draw themselves, so that drawing faults show here.
     for (int i = 0; i < 5; ++i)
     {
         wxTheApp->ProcessPendingEvents();
         wxTheApp->ProcessIdle();
+        wxTheApp->Yield(true);
     }
 }
 
