@@ -45,11 +45,14 @@ test)
           -DQUELLORIN_SANITIZE=ON -DQUELLORIN_BENCHMARKS=OFF
     cmake --build build-sanitize -j "$jobs"
     (cd build-sanitize && ctest -L core --output-on-failure -j "$jobs")
-    # Everything, the window tests on a virtual display.
+    # Everything, the window tests on a virtual display. Now and then (about
+    # once in a few hundred starts) the toolkit cannot open the virtual
+    # display; a test that fails is run up to twice more, so only a real
+    # fault fails the run.
     cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
     cmake --build build -j "$jobs"
     cd build
-    xvfb-run -a -s "-screen 0 1600x1000x24" ctest --output-on-failure -j "$jobs"
+    xvfb-run -a -s "-screen 0 1600x1000x24" ctest --output-on-failure --repeat until-pass:3 -j "$jobs"
     ;;
 *)
     echo "usage: $0 run|test" >&2

@@ -26,10 +26,6 @@ wxString BuiltinEnglish(int id)
     case IDS_STATISTICS_FIGURES:
         return "TV channels: %i\nRadio channels: %i\nTransponders: %i\nSatellites: %i\n"
                "Scrambled TV channels: %i\nScrambled radio channels: %i";
-    case 104:
-        return "TV";
-    case 105:
-        return "Radio";
     default:
         return {};
     }

@@ -86,11 +86,6 @@ bool CLeftView::OnCreate(wxDocument* doc, long flags)
     return true;
 }
 
-bool CLeftView::OnClose(bool deleteWindow)
-{
-    return wxView::OnClose(deleteWindow);
-}
-
 wxWindow* CLeftView::CreateTree(wxWindow* parent)
 {
     tree = new CSortableTree(parent, wxTR_HAS_BUTTONS | wxTR_LINES_AT_ROOT | wxTR_HIDE_ROOT |
