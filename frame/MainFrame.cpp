@@ -8,6 +8,7 @@
 #include "frame/FileDropTarget.h"
 #include "frame/VisualStyle.h"
 #include "frame/WindowListDlg.h"
+#include "frame/ZoomControl.h"
 #include "channellist/Quellorin9750View.h"
 #include "document/DocumentHints.h"
 #include "document/Quellorin9750App.h"
@@ -53,7 +54,7 @@ namespace
 // Status bar fields: the ready text, the zoom text and slider (only in list
 // mode), and the row count at the right end.
 constexpr int kZoomTextWidth = 50;
-constexpr int kZoomSliderWidth = 100;
+constexpr int kZoomControlWidth = 170;
 constexpr int kCountWidth = 220;
 } // namespace
 
@@ -67,8 +68,8 @@ CMainFrame::CMainFrame(wxDocManager* manager)
 
 CMainFrame::~CMainFrame()
 {
-    if (zoomSlider)
-        wxGetApp().settings.listWidth = zoomSlider->GetValue();
+    if (zoomControl)
+        wxGetApp().settings.listWidth = zoomControl->Slider()->GetValue();
     dockManager.UnInit();
     if (theMainFrame == this)
         theMainFrame = nullptr;
@@ -369,28 +370,32 @@ void CMainFrame::ZoomControls()
 void CMainFrame::AddZoomElements()
 {
     wxStatusBar* bar = GetStatusBar();
-    if (!bar || zoomSlider)
+    if (!bar || zoomControl)
         return;
     const int listWidth = wxGetApp().settings.listWidth;
-    const int widths[] = {-1, kZoomTextWidth, kZoomSliderWidth + 8, kCountWidth};
+    const int widths[] = {-1, kZoomTextWidth, kZoomControlWidth, kCountWidth};
     const wxString count = bar->GetStatusText(bar->GetFieldsCount() - 1);
     bar->SetFieldsCount(4, widths);
     bar->SetStatusText(ResourceString(IDS_STATUS_READY), 0);
     bar->SetStatusText(wxString::Format("%i%%", listWidth), 1);
     bar->SetStatusText(count, 3);
-    zoomSlider = new wxSlider(bar, WindowIdOf(ID_ZOOM_SLIDER), std::clamp(listWidth, 50, 250), 50, 250,
-                              wxDefaultPosition, wxSize(kZoomSliderWidth, -1));
+    zoomControl = new CZoomControl(bar, WindowIdOf(ID_ZOOM_SLIDER), std::clamp(listWidth, 50, 250), 50, 250);
     PlaceZoomElements();
+}
+
+wxSlider* CMainFrame::ZoomSlider() const
+{
+    return zoomControl ? zoomControl->Slider() : nullptr;
 }
 
 void CMainFrame::RemoveZoomElements()
 {
     wxStatusBar* bar = GetStatusBar();
-    if (!bar || !zoomSlider)
+    if (!bar || !zoomControl)
         return;
-    wxGetApp().settings.listWidth = zoomSlider->GetValue();
-    zoomSlider->Destroy();
-    zoomSlider = nullptr;
+    wxGetApp().settings.listWidth = zoomControl->Slider()->GetValue();
+    zoomControl->Destroy();
+    zoomControl = nullptr;
     const wxString count = bar->GetStatusText(bar->GetFieldsCount() - 1);
     const int widths[] = {-1, kCountWidth};
     bar->SetFieldsCount(2, widths);
@@ -401,10 +406,13 @@ void CMainFrame::PlaceZoomElements()
 {
     wxStatusBar* bar = GetStatusBar();
     wxRect field;
-    if (zoomSlider && bar && bar->GetFieldRect(2, field))
+    if (zoomControl && bar && bar->GetFieldRect(2, field))
     {
-        const wxSize size = zoomSlider->GetBestSize();
-        zoomSlider->SetSize(field.x + 4, field.y + (field.height - size.y) / 2, kZoomSliderWidth, size.y);
+        // The slider wants more height than a status bar field has; it
+        // stands centred on the field.
+        const int height = zoomControl->GetBestSize().y;
+        zoomControl->SetSize(field.x, field.y + (field.height - height) / 2, field.width, height);
+        zoomControl->Layout();
     }
 }
 
@@ -417,7 +425,7 @@ void CMainFrame::OnStatusBarSize(wxSizeEvent& event)
 void CMainFrame::OnZoomSlider(wxCommandEvent& event)
 {
     const int position = event.GetInt();
-    if (GetStatusBar() && zoomSlider)
+    if (GetStatusBar() && zoomControl)
         SetStatusText(wxString::Format("%d%%", position), 1);
     CChildFrame* child = ActiveDocumentWindow();
     if (child && child->ListView() && child->ListView()->ViewMode() == ID_VIEW_LIST)

@@ -16,6 +16,7 @@ class CTransponderWnd;
 class wxRibbonBar;
 class wxRibbonButtonBarEvent;
 class wxSlider;
+class CZoomControl;
 
 using CMainFrameBase = wxDocParentFrameAny<wxAuiMDIParentFrame>;
 
@@ -60,8 +61,9 @@ public:
     void AddZoomElements();
     // Keeps the slider's position in ListWidth, then removes both.
     void RemoveZoomElements();
-    bool HasZoomElements() const { return zoomSlider != nullptr; }
-    wxSlider* ZoomSlider() const { return zoomSlider; }
+    bool HasZoomElements() const { return zoomControl != nullptr; }
+    wxSlider* ZoomSlider() const;
+    CZoomControl* ZoomControl() const { return zoomControl; }
     // Shows or removes the zoom elements for the active window's mode.
     void ZoomControls();
 
@@ -92,7 +94,7 @@ private:
     int applicationLook = 219;
     // The Office 2007 colour style that looks 211 to 214 keep.
     int office2007Style = 215;
-    wxSlider* zoomSlider = nullptr;
+    CZoomControl* zoomControl = nullptr;
 };
 
 // The application's main frame, or null before it exists or after it went.

@@ -12,6 +12,7 @@
 #include "frame/MainFrame.h"
 #include "frame/VisualStyle.h"
 #include "frame/WindowListDlg.h"
+#include "frame/ZoomControl.h"
 #include "languages/WindowIds.h"
 #include "options/OptionsSheet.h"
 #include "panes/PropertiesWnd.h"
@@ -119,6 +120,10 @@ TEST_F(MainWindow, ZoomFollowsListModeAndKeepsListWidth)
     slider->ProcessWindowEvent(moved);
     EXPECT_EQ(MainFrame()->GetStatusBar()->GetStatusText(1), "180%");
     EXPECT_EQ(child->ListView()->ListColumnWidth(), 180);
+    MainFrame()->ZoomControl()->Step(10);
+    EXPECT_EQ(MainFrame()->GetStatusBar()->GetStatusText(1), "190%");
+    MainFrame()->ZoomControl()->Step(-10);
+    EXPECT_EQ(child->ListView()->ListColumnWidth(), 180) << "the zoom buttons move the slider";
 
     Command(ID_VIEW_DETAILS);
     EXPECT_FALSE(MainFrame()->HasZoomElements());
