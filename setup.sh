@@ -7,7 +7,7 @@ cd "$(dirname "$0")"
 what=${1:-run}
 
 packages="build-essential cmake pkg-config zlib1g-dev libgtest-dev libbenchmark-dev
-  libwxgtk3.2-dev wx-common wx3.2-i18n xvfb xauth fonts-dejavu-core"
+  libwxgtk3.2-dev wx-common wx3.2-i18n librsvg2-common xvfb xauth fonts-dejavu-core"
 
 missing=""
 for p in $packages; do
