@@ -89,21 +89,17 @@ template <class Test> void CQuellorin9750View::Fill(Content newContent, int kind
     shownKind = kind;
     wxBusyCursor wait;
     rows.clear();
-    int ordinal[2] = {0, 0};
-    int appended = 0;
-    for (const auto& s : Document()->services)
+    const CServiceDataArray& services = Document()->services;
+    const std::vector<int> ordinals = services.ServiceOrdinals();
+    const bool sequential = content == kAllServices || (content == kFavouriteList && favouritesNumbering == 1);
+    for (int i = 0; i < services.GetCount(); ++i)
     {
-        if (!s->IsUsed())
+        CServiceData& s = services[i];
+        if (!s.IsUsed())
             continue;
-        const int sKind = s->listKind != 0 ? 1 : 0;
-        ++ordinal[sKind];
-        const bool ofKind = content == kAllServices ? sKind == (kind != 0 ? 1 : 0) : s->listKind == kind;
-        if (!ofKind || !passes(*s))
-            continue;
-        ++appended;
-        const bool sequential =
-            content == kAllServices || (content == kFavouriteList && favouritesNumbering == 1);
-        rows.push_back({s.get(), sequential ? appended : ordinal[sKind]});
+        const bool ofKind = content == kAllServices ? (s.listKind != 0) == (kind != 0) : s.listKind == kind;
+        if (ofKind && passes(s))
+            rows.push_back({&s, sequential ? RowCount() + 1 : ordinals[static_cast<size_t>(i)]});
     }
     ShowRows();
     ShowRowCount();
@@ -178,9 +174,8 @@ wxString CQuellorin9750View::CellText(long row, long column) const
         t = nullptr;
     if (viewMode != ID_VIEW_DETAILS)
     {
-        // One name cell per entry, numbered.
-        const wxString cell = wxString::Format("%4i %s", RowNumber(static_cast<int>(row)), Utf8(ServiceName(*s)));
-        return viewMode == ID_VIEW_LIST ? FitToWidth(cell, listColumnWidth) : cell;
+        wxClientDC dc(list);
+        return EntryText(row, dc);
     }
     switch (kDisplayOrder[column])
     {
@@ -192,9 +187,7 @@ wxString CQuellorin9750View::CellText(long row, long column) const
         return ResourceString(s->listKind != 0 ? IDS_LIST_KIND_TV : IDS_LIST_KIND_RADIO);
     case kColSatellite:
     {
-        const CSatelliteData* sat =
-            t ? doc->satellites.GetAt(doc->satellites.FindSatelliteByPosition(t->positionTenths(), t->westFlag()))
-              : nullptr;
+        const CSatelliteData* sat = t ? doc->satellites.SatelliteOf(*t) : nullptr;
         return sat ? Utf8(SatelliteName(*sat)) : wxString();
     }
     case kColFrequency:
@@ -259,9 +252,10 @@ void CQuellorin9750View::ShowRows()
         return;
     }
     wxWindowUpdateLocker noDrawing(list);
+    wxClientDC dc(list);
     list->DeleteAllItems();
-    for (size_t row = 0; row < rows.size(); ++row)
-        list->InsertItem(static_cast<long>(row), CellText(static_cast<long>(row), 0));
+    for (long row = 0; row < RowCount(); ++row)
+        list->InsertItem(row, EntryText(row, dc));
 }
 
 void CQuellorin9750View::SetViewMode(int modeCommand)
@@ -313,23 +307,35 @@ void CQuellorin9750View::SetListColumnWidth(int width)
     if (viewMode == ID_VIEW_LIST)
     {
         wxWindowUpdateLocker noDrawing(list);
+        wxClientDC dc(list);
         for (long row = 0; row < list->GetItemCount(); ++row)
-            list->SetItemText(row, CellText(row, 0));
+            list->SetItemText(row, EntryText(row, dc));
         list->Arrange();
     }
 }
 
-wxString CQuellorin9750View::FitToWidth(const wxString& text, int width) const
+wxString CQuellorin9750View::EntryText(long row, wxDC& dc) const
 {
-    wxClientDC dc(list);
+    const CServiceData* s = RowService(static_cast<int>(row));
+    if (!s)
+        return wxString();
+    const wxString cell = wxString::Format("%4i %s", RowNumber(static_cast<int>(row)), Utf8(ServiceName(*s)));
+    return viewMode == ID_VIEW_LIST ? FitToWidth(dc, cell, listColumnWidth) : cell;
+}
+
+wxString CQuellorin9750View::FitToWidth(wxDC& dc, const wxString& text, int width) const
+{
     dc.SetFont(list->GetFont());
     // Leave room for the control's own margins around the text.
     const int target = std::max(width - 8, 8);
-    wxString fitted = text;
-    while (fitted.length() > 1 && dc.GetTextExtent(fitted).GetWidth() > target)
-        fitted.RemoveLast();
+    wxArrayInt ends;
+    dc.GetPartialTextExtents(text, ends);
+    size_t keep = text.length();
+    while (keep > 1 && ends[keep - 1] > target)
+        --keep;
+    wxString fitted = text.Left(keep);
     const int blank = std::max(dc.GetTextExtent(" ").GetWidth(), 1);
-    const int missing = target - dc.GetTextExtent(fitted).GetWidth();
+    const int missing = target - (keep > 0 ? ends[keep - 1] : 0);
     if (missing > 0)
         fitted.append(static_cast<size_t>(missing / blank), ' ');
     return fitted;

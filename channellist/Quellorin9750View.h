@@ -14,6 +14,7 @@ class CQuellorin9750Doc;
 class CServiceData;
 class CSortListCtrl;
 class CTransponderData;
+class wxDC;
 
 class CQuellorin9750View : public wxView
 {
@@ -97,9 +98,12 @@ private:
         int number;
     };
     template <class Test> void Fill(Content newContent, int kind, Test passes);
+    // The one cell of an entry outside the details presentation: number and
+    // name, fitted to the column width in the list presentation.
+    wxString EntryText(long row, wxDC& dc) const;
     // A text cut or padded with blanks to `width` pixels, so that the list
     // presentation flows in columns of that width.
-    wxString FitToWidth(const wxString& text, int width) const;
+    wxString FitToWidth(wxDC& dc, const wxString& text, int width) const;
     void MakeListControl(wxWindow* parent, long typeStyle);
     // Puts the rows into the control (or tells a virtual one their number).
     void ShowRows();

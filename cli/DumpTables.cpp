@@ -77,7 +77,7 @@ void DumpNetworks(const CChannelDatabase& db, bool usedOnly, std::ostream& out)
 
 void DumpServices(const CChannelDatabase& db, bool usedOnly, std::ostream& out)
 {
-    const std::vector<int> ordinals = ServiceOrdinals(db.services);
+    const std::vector<int> ordinals = db.services.ServiceOrdinals();
     for (int i = 0; i < db.services.GetCount(); ++i)
     {
         const CServiceData& s = db.services[i];
@@ -158,16 +158,4 @@ void DumpDatabaseTable(const CChannelDatabase& db, DumpTable table, bool usedOnl
         DumpServices(db, usedOnly, out);
         break;
     }
-}
-
-std::vector<int> ServiceOrdinals(const CServiceDataArray& services)
-{
-    // Asking ServiceOrdinal row by row would scan the table once per slot;
-    // a running count per list gives the same numbers.
-    std::map<int, int> usedSoFar;
-    std::vector<int> ordinals;
-    ordinals.reserve(static_cast<size_t>(services.GetCount()));
-    for (const auto& s : services)
-        ordinals.push_back(s->IsUsed() ? ++usedSoFar[s->listKind] : CServiceDataArray::kNoOrdinal);
-    return ordinals;
 }

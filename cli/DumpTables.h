@@ -29,7 +29,3 @@ std::vector<std::string> DumpColumns(DumpTable table);
 // `usedOnly` only the used slots (networks: those with a name).
 void DumpDatabaseTable(const CChannelDatabase& db, DumpTable table, bool usedOnly,
                        std::ostream& out);
-
-// ServiceOrdinal of every slot, in one pass over the table: 1-based among
-// the used services of the slot's own list, kNoOrdinal for empty slots.
-std::vector<int> ServiceOrdinals(const CServiceDataArray& services);

@@ -17,6 +17,11 @@ int CSatelliteDataArray::FindSatelliteByPosition(int positionTenths, bool westFl
     return -1;
 }
 
+CSatelliteData* CSatelliteDataArray::SatelliteOf(const CTransponderData& transponder) const
+{
+    return GetAt(FindSatelliteByPosition(transponder.positionTenths(), transponder.westFlag()));
+}
+
 int CSatelliteDataArray::FindSatelliteForPaste(const std::string& name, int positionTenths,
                                                bool westFlag) const
 {

@@ -54,6 +54,16 @@ int CServiceDataArray::ServiceOrdinal(const CServiceData* record, int listKind) 
     return kNoOrdinal;
 }
 
+std::vector<int> CServiceDataArray::ServiceOrdinals() const
+{
+    int usedSoFar[2] = {0, 0};
+    std::vector<int> ordinals;
+    ordinals.reserve(records.size());
+    for (const auto& s : records)
+        ordinals.push_back(s->IsUsed() ? ++usedSoFar[s->listKind != kRadioList ? 1 : 0] : kNoOrdinal);
+    return ordinals;
+}
+
 CServiceData* CServiceDataArray::NthUsedService(int listKind, int n) const
 {
     int ordinal = 0;

@@ -6,6 +6,7 @@
 #include "database/ServiceData.h"
 
 #include <array>
+#include <vector>
 
 class CServiceDataArray : public CRecordArray<CServiceData>
 {
@@ -28,6 +29,8 @@ public:
     int DeleteService(const CServiceData* record);
     // 1-based place among the used services of the list, or kNoOrdinal.
     int ServiceOrdinal(const CServiceData* record, int listKind) const;
+    // ServiceOrdinal of every slot, in one pass over the table.
+    std::vector<int> ServiceOrdinals() const;
     CServiceData* NthUsedService(int listKind, int n) const;
     int CountUsedServices(int listKind) const;
     struct ScrambledCounts

@@ -110,7 +110,7 @@ bool CQuellorin9750App::InitInstance()
     }
     wxConfigBase& config = *wxConfigBase::Get();
 
-    runningLanguage = LanguageById(CAppSettings::ReadLanguage(config)).languageId;
+    runningLanguage = LanguageById(CAppSettings::ReadLanguage(config)).library.languageId;
     if (!LoadLanguageLibrary() || !LoadToolkitTranslations())
         return false;
 
@@ -155,7 +155,7 @@ bool CQuellorin9750App::LoadLanguageLibrary()
     if (executablePath.empty())
         executablePath = wxStandardPaths::Get().GetExecutablePath();
     const CLanguageInfo& language = LanguageById(runningLanguage);
-    const wxString path = CLanguageLibrary::PathFor(executablePath, language.abbreviation);
+    const wxString path = CLanguageLibrary::PathFor(executablePath, language.library.abbreviation);
     library = std::make_unique<CLanguageLibrary>();
     if (!library->Load(path))
     {
@@ -214,15 +214,15 @@ int CQuellorin9750App::ExitInstance()
 void CQuellorin9750App::OnLanguage(wxCommandEvent& event)
 {
     const CLanguageInfo* chosen = LanguageByCommand(CommandIdOf(event.GetId()));
-    if (!chosen || chosen->languageId == runningLanguage)
+    if (!chosen || chosen->library.languageId == runningLanguage)
         return;
     ShowMessage(wxString::FromUTF8(chosen->restartMessage), GetAppDisplayName(), wxOK, mainFrame);
     if (wxConfigBase* config = wxConfigBase::Get(false))
-        CAppSettings::WriteLanguage(*config, chosen->languageId);
+        CAppSettings::WriteLanguage(*config, chosen->library.languageId);
 }
 
 void CQuellorin9750App::OnUpdateLanguage(wxUpdateUIEvent& event)
 {
     const CLanguageInfo* language = LanguageByCommand(CommandIdOf(event.GetId()));
-    event.Check(language && language->languageId == runningLanguage);
+    event.Check(language && language->library.languageId == runningLanguage);
 }

@@ -11,6 +11,5 @@ class CLanguageLibrary;
 CLanguageLibrary* LanguageLibrary();
 void SetLanguageLibrary(CLanguageLibrary* library);
 
-// Text of a string id; empty when the library has none (the framework
-// messages fall back to English).
+// Text of a string id; empty when the library has none.
 wxString ResourceString(int id);

@@ -44,15 +44,12 @@ CChildFrame::CChildFrame(CQuellorin9750Doc* doc, CLeftView* tree, wxAuiMDIParent
     SetSizer(sizer);
 
     Bind(wxEVT_ACTIVATE, &CChildFrame::OnActivate, this);
-    Bind(wxEVT_MENU, &CChildFrame::OnViewMode, this, Win(ID_VIEW_SMALL_ICONS));
-    Bind(wxEVT_MENU, &CChildFrame::OnViewMode, this, Win(ID_VIEW_LARGE_ICONS));
-    Bind(wxEVT_MENU, &CChildFrame::OnViewMode, this, Win(ID_VIEW_LIST));
-    Bind(wxEVT_MENU, &CChildFrame::OnViewMode, this, Win(ID_VIEW_DETAILS));
-    Bind(wxEVT_MENU, &CChildFrame::OnViewMode, this, Win(ID_VIEW_LINE_UP));
-    Bind(wxEVT_MENU, &CChildFrame::OnViewMode, this, Win(ID_VIEW_BY_NAME));
     for (int command : {ID_VIEW_SMALL_ICONS, ID_VIEW_LARGE_ICONS, ID_VIEW_LIST, ID_VIEW_DETAILS, ID_VIEW_LINE_UP,
                         ID_VIEW_BY_NAME})
+    {
+        Bind(wxEVT_MENU, &CChildFrame::OnViewMode, this, Win(command));
         Bind(wxEVT_UPDATE_UI, &CChildFrame::OnUpdateViewMode, this, Win(command));
+    }
     Bind(wxEVT_MENU, &CChildFrame::OnListOrDetails, this, Win(ID_VIEW_LIST_OR_DETAILS));
     for (int command : {ID_VIEW_TELEVISION, ID_VIEW_RADIO})
     {
@@ -213,7 +210,6 @@ void CChildFrame::OnListOrDetails(wxCommandEvent&)
 void CChildFrame::OnListKind(wxCommandEvent& event)
 {
     televisionShown = CommandIdOf(event.GetId()) == ID_VIEW_TELEVISION;
-    radioShown = !televisionShown;
     KindChanged();
 }
 
@@ -228,7 +224,7 @@ void CChildFrame::KindChanged()
 
 void CChildFrame::OnUpdateListKind(wxUpdateUIEvent& event)
 {
-    event.Check(CommandIdOf(event.GetId()) == ID_VIEW_TELEVISION ? televisionShown : radioShown);
+    event.Check((CommandIdOf(event.GetId()) == ID_VIEW_TELEVISION) == televisionShown);
 }
 
 void CChildFrame::OnSatellitesInUse(wxCommandEvent&)

@@ -67,8 +67,8 @@ private:
     CLeftView* treeView = nullptr;
     CQuellorin9750View* listView = nullptr;
 
+    // Radio is shown whenever television is not.
     bool televisionShown = true;
-    bool radioShown = false;
     bool automaticRenumbering = true;
     bool firstActivationDone = false;
     bool detailsMode = true;

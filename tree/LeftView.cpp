@@ -110,8 +110,6 @@ CChildFrame* CLeftView::Frame() const
     return dynamic_cast<CChildFrame*>(GetFrame());
 }
 
-void CLeftView::OnActivateView(bool, wxView*, wxView*) {}
-
 void CLeftView::OnSetFocus(wxFocusEvent& event)
 {
     event.Skip();
@@ -329,9 +327,7 @@ void CLeftView::OnSelectionChanged(wxTreeEvent& event)
     {
         auto* t = static_cast<CTransponderData*>(RecordOf(node));
         doc->currentTransponder = t;
-        doc->currentSatellite =
-            t ? doc->satellites.GetAt(doc->satellites.FindSatelliteByPosition(t->positionTenths(), t->westFlag()))
-              : nullptr;
+        doc->currentSatellite = t ? doc->satellites.SatelliteOf(*t) : nullptr;
         doc->currentService = nullptr;
         break;
     }

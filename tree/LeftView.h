@@ -28,7 +28,6 @@ public:
     bool OnCreate(wxDocument* doc, long flags) override;
     void OnDraw(wxDC*) override {}
     void OnUpdate(wxView* sender, wxObject* hint) override;
-    void OnActivateView(bool activate, wxView* activeView, wxView* deactiveView) override;
 
     // Makes the tree control inside the document window's splitter.
     wxWindow* CreateTree(wxWindow* parent);

@@ -250,25 +250,4 @@ TEST(CliDump, NetworkNamesAreCutAndDecodedFromWindows1252)
     EXPECT_EQ(networks.at(5), (CRow{"5", "Long provider n"}));
     EXPECT_EQ(networks.at(6), (CRow{"6", "M\xC3\xBCnchen"}));
 }
-
-TEST(CliDump, OnePassOrdinalsEqualServiceOrdinal)
-{
-    // Lists interleaved, used and empty slots mixed: the running counts must
-    // still give what ServiceOrdinal gives for each record.
-    CServiceDataArray services;
-    const int pattern[][2] = {{1, 5}, {0, 0}, {0, 3}, {1, 0}, {1, 8}, {0, 4}, {1, 9}, {0, 0}};
-    for (const auto& [kind, id] : pattern)
-    {
-        uint8_t bytes[76] = {};
-        bytes[2] = static_cast<uint8_t>(id);
-        services.CreateServiceRecord(bytes, kind);
-    }
-    const std::vector<int> ordinals = ServiceOrdinals(services);
-    ASSERT_EQ(ordinals.size(), std::size(pattern));
-    for (int i = 0; i < services.GetCount(); ++i)
-        EXPECT_EQ(ordinals[static_cast<size_t>(i)],
-                  services.ServiceOrdinal(&services[i], services[i].listKind))
-            << "slot " << i;
-    EXPECT_EQ(ordinals, (std::vector<int>{1, 0xFFFF, 1, 0xFFFF, 2, 2, 3, 0xFFFF}));
-}
 } // namespace

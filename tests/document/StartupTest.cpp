@@ -9,6 +9,7 @@
 
 #include <wx/filename.h>
 #include <wx/toplevel.h>
+#include <wx/translation.h>
 
 #include <fstream>
 
@@ -46,6 +47,8 @@ TEST_F(Startup, GermanLibraryAndToolkitTranslations)
     EXPECT_EQ(App().RunningLanguage(), 7);
     EXPECT_TRUE(LanguageLibrary()->Path().EndsWith("quellorin9750DEU.xrc"));
     EXPECT_NE(ResourceString(IDS_LIST_KIND_TV), "");
+    ASSERT_NE(wxTranslations::Get(), nullptr) << "the toolkit's own German texts";
+    EXPECT_EQ(wxGetTranslation("Cancel"), "Abbrechen");
 }
 
 TEST_F(Startup, LanguageCommandsStoreAndShowRestartMessage)

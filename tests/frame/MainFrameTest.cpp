@@ -149,7 +149,7 @@ TEST_F(MainWindow, PaneCommandsShowPanes)
         wxWindow* pane;
     } panes[] = {
         {ID_VIEW_SATELLITE_PANE, &MainFrame()->SatellitePane()},
-        {ID_VIEW_TRANSPONDER_PANE, reinterpret_cast<wxWindow*>(&MainFrame()->TransponderPane())},
+        {ID_VIEW_TRANSPONDER_PANE, &MainFrame()->TransponderPane()},
         {ID_VIEW_SERVICE_PANE, &MainFrame()->PropertiesPane()},
     };
     for (const auto& p : panes)
