@@ -7,7 +7,7 @@
 #include "document/AppSettings.h"
 #include "document/Quellorin9750App.h"
 #include "document/Quellorin9750Doc.h"
-#include "document/Resources.h"
+#include "languages/Resources.h"
 #include "frame/ChildFrame.h"
 #include "frame/MainFrame.h"
 #include "languages/WindowIds.h"

@@ -3,10 +3,10 @@
 #include "document/Quellorin9750App.h"
 
 #include "document/DocManager.h"
-#include "document/Languages.h"
+#include "languages/Languages.h"
 #include "document/MessageBox.h"
 #include "document/Quellorin9750Doc.h"
-#include "document/Resources.h"
+#include "languages/Resources.h"
 #include "frame/MainFrame.h"
 #include "languages/LanguageLibrary.h"
 #include "languages/WindowIds.h"

@@ -6,7 +6,7 @@
 #include "database/SafeFile.h"
 #include "document/DocumentHints.h"
 #include "document/MessageBox.h"
-#include "document/Resources.h"
+#include "languages/Resources.h"
 #include "frame/ChildFrame.h"
 #include "frame/MainFrame.h"
 #include "languages/WindowIds.h"

@@ -18,14 +18,6 @@
 
 wxDEFINE_EVENT(UM_ZOOM_CONTROLS, wxCommandEvent);
 
-namespace
-{
-constexpr int Win(int command)
-{
-    return WindowIdOf(command);
-}
-} // namespace
-
 CChildFrame::CChildFrame(CQuellorin9750Doc* doc, CLeftView* tree, wxAuiMDIParentFrame* parent)
     : CChildFrameBase(doc, tree, parent, wxID_ANY, doc->GetUserReadableName()), treeView(tree)
 {
@@ -47,25 +39,25 @@ CChildFrame::CChildFrame(CQuellorin9750Doc* doc, CLeftView* tree, wxAuiMDIParent
     for (int command : {ID_VIEW_SMALL_ICONS, ID_VIEW_LARGE_ICONS, ID_VIEW_LIST, ID_VIEW_DETAILS, ID_VIEW_LINE_UP,
                         ID_VIEW_BY_NAME})
     {
-        Bind(wxEVT_MENU, &CChildFrame::OnViewMode, this, Win(command));
-        Bind(wxEVT_UPDATE_UI, &CChildFrame::OnUpdateViewMode, this, Win(command));
+        Bind(wxEVT_MENU, &CChildFrame::OnViewMode, this, WindowIdOf(command));
+        Bind(wxEVT_UPDATE_UI, &CChildFrame::OnUpdateViewMode, this, WindowIdOf(command));
     }
-    Bind(wxEVT_MENU, &CChildFrame::OnListOrDetails, this, Win(ID_VIEW_LIST_OR_DETAILS));
+    Bind(wxEVT_MENU, &CChildFrame::OnListOrDetails, this, WindowIdOf(ID_VIEW_LIST_OR_DETAILS));
     for (int command : {ID_VIEW_TELEVISION, ID_VIEW_RADIO})
     {
-        Bind(wxEVT_MENU, &CChildFrame::OnListKind, this, Win(command));
-        Bind(wxEVT_UPDATE_UI, &CChildFrame::OnUpdateListKind, this, Win(command));
+        Bind(wxEVT_MENU, &CChildFrame::OnListKind, this, WindowIdOf(command));
+        Bind(wxEVT_UPDATE_UI, &CChildFrame::OnUpdateListKind, this, WindowIdOf(command));
     }
-    Bind(wxEVT_MENU, &CChildFrame::OnSatellitesInUse, this, Win(ID_VIEW_SATELLITES_IN_USE));
-    Bind(wxEVT_UPDATE_UI, &CChildFrame::OnUpdateSatellitesInUse, this, Win(ID_VIEW_SATELLITES_IN_USE));
-    Bind(wxEVT_MENU, &CChildFrame::OnAutomaticRenumbering, this, Win(ID_VIEW_AUTO_RENUMBER));
-    Bind(wxEVT_UPDATE_UI, &CChildFrame::OnUpdateAutomaticRenumbering, this, Win(ID_VIEW_AUTO_RENUMBER));
-    Bind(wxEVT_MENU, &CChildFrame::OnRenumber, this, Win(ID_RENUMBER));
-    Bind(wxEVT_MENU, &CChildFrame::OnSelectAll, this, Win(ID_EDIT_SELECT_ALL));
-    Bind(wxEVT_MENU, &CChildFrame::OnChannelSearch, this, Win(ID_CHANNEL_SEARCH));
-    Bind(wxEVT_MENU, &CChildFrame::OnChannelSearch, this, Win(ID_CHANNEL_SEARCH_FIND));
+    Bind(wxEVT_MENU, &CChildFrame::OnSatellitesInUse, this, WindowIdOf(ID_VIEW_SATELLITES_IN_USE));
+    Bind(wxEVT_UPDATE_UI, &CChildFrame::OnUpdateSatellitesInUse, this, WindowIdOf(ID_VIEW_SATELLITES_IN_USE));
+    Bind(wxEVT_MENU, &CChildFrame::OnAutomaticRenumbering, this, WindowIdOf(ID_VIEW_AUTO_RENUMBER));
+    Bind(wxEVT_UPDATE_UI, &CChildFrame::OnUpdateAutomaticRenumbering, this, WindowIdOf(ID_VIEW_AUTO_RENUMBER));
+    Bind(wxEVT_MENU, &CChildFrame::OnRenumber, this, WindowIdOf(ID_RENUMBER));
+    Bind(wxEVT_MENU, &CChildFrame::OnSelectAll, this, WindowIdOf(ID_EDIT_SELECT_ALL));
+    Bind(wxEVT_MENU, &CChildFrame::OnChannelSearch, this, WindowIdOf(ID_CHANNEL_SEARCH));
+    Bind(wxEVT_MENU, &CChildFrame::OnChannelSearch, this, WindowIdOf(ID_CHANNEL_SEARCH_FIND));
     for (int command : {ID_VIEW_LIST_OR_DETAILS, ID_RENUMBER, ID_EDIT_SELECT_ALL, ID_CHANNEL_SEARCH, ID_CHANNEL_SEARCH_FIND})
-        Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& event) { event.Enable(listView != nullptr); }, Win(command));
+        Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& event) { event.Enable(listView != nullptr); }, WindowIdOf(command));
 }
 
 CChildFrame::~CChildFrame()

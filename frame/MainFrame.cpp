@@ -3,7 +3,7 @@
 #include "frame/MainFrame.h"
 
 #include "document/Quellorin9750Doc.h"
-#include "document/Resources.h"
+#include "languages/Resources.h"
 #include "frame/ChildFrame.h"
 #include "frame/FileDropTarget.h"
 #include "frame/VisualStyle.h"

@@ -2,7 +2,7 @@
 #include "frame/WindowListDlg.h"
 
 #include "document/Quellorin9750Doc.h"
-#include "document/Resources.h"
+#include "languages/Resources.h"
 #include "frame/ChildFrame.h"
 #include "frame/MainFrame.h"
 #include "languages/ResourceIds.h"

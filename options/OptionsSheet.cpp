@@ -2,7 +2,7 @@
 #include "options/OptionsSheet.h"
 
 #include "document/Quellorin9750App.h"
-#include "document/Resources.h"
+#include "languages/Resources.h"
 #include "languages/ResourceIds.h"
 
 #include <wx/bookctrl.h>

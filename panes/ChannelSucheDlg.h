@@ -21,15 +21,13 @@ public:
 
     const CServiceDataArray* Services() const { return services; }
     int ListKind() const { return listKind; }
-    int SearchCount() const { return searches; }
 
 protected:
     virtual void SetUpColumns() { columnsReady = true; }
-    virtual void Search() { ++searches; }
+    virtual void Search() {}
 
     const CServiceDataArray* services = nullptr;
     const CSatelliteDataArray* satellites = nullptr;
     int listKind = 1;
     bool columnsReady = false;
-    int searches = 0;
 };

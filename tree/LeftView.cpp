@@ -7,13 +7,10 @@
 #include "document/DocumentHints.h"
 #include "document/Quellorin9750App.h"
 #include "document/Quellorin9750Doc.h"
-#include "document/Resources.h"
+#include "languages/Resources.h"
 #include "frame/ChildFrame.h"
 #include "frame/MainFrame.h"
 #include "languages/ResourceIds.h"
-#include "panes/PropertiesWnd.h"
-#include "panes/SatelliteWnd.h"
-#include "panes/TransponderWnd.h"
 #include "tree/SatelliteTreeLabel.h"
 
 #include <algorithm>

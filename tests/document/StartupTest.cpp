@@ -2,7 +2,7 @@
 #include "AppFixture.h"
 
 #include "document/Quellorin9750Doc.h"
-#include "document/Resources.h"
+#include "languages/Resources.h"
 #include "frame/MainFrame.h"
 #include "languages/LanguageLibrary.h"
 #include "languages/ResourceIds.h"

@@ -6,7 +6,7 @@
 #include "channellist/Quellorin9750View.h"
 #include "document/DocumentHints.h"
 #include "document/Quellorin9750Doc.h"
-#include "document/Resources.h"
+#include "languages/Resources.h"
 #include "panes/TransponderWnd.h"
 #include "frame/ChildFrame.h"
 #include "frame/MainFrame.h"

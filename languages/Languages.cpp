@@ -1,5 +1,5 @@
 // The user-interface languages the editor ships libraries for.
-#include "document/Languages.h"
+#include "languages/Languages.h"
 
 #include <iterator>
 

@@ -1,5 +1,5 @@
 // The language library the program runs with, and its texts.
-#include "document/Resources.h"
+#include "languages/Resources.h"
 
 #include "database/StringLookup.h"
 #include "languages/LanguageLibrary.h"
