@@ -5,11 +5,12 @@
 #include "channellist/SortListCtrl.h"
 #include "database/RecordText.h"
 #include "document/AppSettings.h"
+#include "document/DocumentHints.h"
 #include "document/Quellorin9750App.h"
 #include "document/Quellorin9750Doc.h"
-#include "languages/Resources.h"
+#include "document/ViewRequests.h"
 #include "frame/ChildFrame.h"
-#include "frame/MainFrame.h"
+#include "languages/Resources.h"
 #include "languages/WindowIds.h"
 
 #include <algorithm>
@@ -50,16 +51,14 @@ wxString Utf8(const std::string& text)
 
 CQuellorin9750View::~CQuellorin9750View()
 {
-    if (wxDocManager* manager = wxDocManager::GetDocumentManager())
-        manager->ActivateView(this, false);
-    // Not one of the document's views: nothing to remove there.
-    m_viewDocument = nullptr;
+    if (auto* frame = dynamic_cast<CChildFrame*>(GetFrame()))
+        frame->ListViewGone(this);
 }
 
 wxWindow* CQuellorin9750View::CreateList(CQuellorin9750Doc* doc, CChildFrame* frame, wxWindow* parent)
 {
-    m_viewDocument = doc;
     SetFrame(frame);
+    SetDocument(doc);
     viewMode = ID_VIEW_DETAILS;
     listColumnWidth = wxGetApp().settings.listWidth;
     wxConfigBase* config = wxConfigBase::Get();
@@ -77,6 +76,18 @@ CQuellorin9750Doc* CQuellorin9750View::Document() const
     return static_cast<CQuellorin9750Doc*>(m_viewDocument);
 }
 
+void CQuellorin9750View::OnUpdate(wxView*, wxObject* hint)
+{
+    if (HintNumber(hint) == kHintTablesReplaced)
+    {
+        // Undo, redo or a reload: the same content from the new tables,
+        // the same services selected where they still are.
+        const std::vector<const CServiceData*> selected = SelectedServices();
+        Refill();
+        SelectServices(selected);
+    }
+}
+
 void CQuellorin9750View::OnSetFocus(wxFocusEvent& event)
 {
     event.Skip();
@@ -89,12 +100,12 @@ template <class Test> void CQuellorin9750View::Fill(Content newContent, int kind
     shownKind = kind;
     wxBusyCursor wait;
     rows.clear();
-    const CServiceDataArray& services = Document()->services;
+    const CServiceDataArray& services = Document()->Db().services;
     const std::vector<int> ordinals = services.ServiceOrdinals();
     const bool sequential = content == kAllServices || (content == kFavouriteList && favouritesNumbering == 1);
     for (int i = 0; i < services.GetCount(); ++i)
     {
-        CServiceData& s = services[i];
+        const CServiceData& s = services[i];
         if (!s.IsUsed())
             continue;
         const bool ofKind = content == kAllServices ? (s.listKind != 0) == (kind != 0) : s.listKind == kind;
@@ -112,11 +123,11 @@ void CQuellorin9750View::ShowAllServices(int kind)
 
 void CQuellorin9750View::ShowSatellite(int satelliteIndex, int kind)
 {
-    const CQuellorin9750Doc* doc = Document();
-    const CSatelliteData* satellite = doc->satellites.GetAt(satelliteIndex);
+    const CChannelDatabase& db = Document()->Db();
+    const CSatelliteData* satellite = db.satellites.GetAt(satelliteIndex);
     shownSatellite = satelliteIndex;
-    Fill(kSatellite, kind, [doc, satellite](const CServiceData& s) {
-        const CTransponderData* t = doc->transponders.GetAt(s.TransponderIndex());
+    Fill(kSatellite, kind, [&db, satellite](const CServiceData& s) {
+        const CTransponderData* t = db.transponders.GetAt(s.TransponderIndex());
         return satellite && t && SamePosition(t->satPosition(), satellite->positionTenths(), satellite->westFlag());
     });
 }
@@ -124,26 +135,26 @@ void CQuellorin9750View::ShowSatellite(int satelliteIndex, int kind)
 void CQuellorin9750View::ShowTransponder(const CTransponderData* transponder, int kind)
 {
     shownRecord = transponder;
-    const int index = Document()->transponders.IndexOf(transponder);
+    const int index = Document()->Db().transponders.IndexOf(transponder);
     Fill(kTransponder, kind, [index](const CServiceData& s) { return index >= 0 && s.TransponderIndex() == index; });
 }
 
 void CQuellorin9750View::ShowNetwork(const CNetworkData* network, int kind)
 {
     shownRecord = network;
-    const int index = Document()->networks.IndexOf(network);
+    const int index = Document()->Db().networks.IndexOf(network);
     Fill(kNetwork, kind, [index](const CServiceData& s) { return index >= 0 && s.networkRef() == index + 1; });
 }
 
 void CQuellorin9750View::ShowFavouriteList(const CFavoritenInfo* favourites, int kind)
 {
     shownFavourites = favourites;
-    const int index = Document()->favouriteLists.IndexOf(favourites);
+    const int index = Document()->Db().favouriteLists.IndexOf(favourites);
     favouritesNumbering = wxGetApp().favouritesNumbering;
     Fill(kFavouriteList, kind, [index](const CServiceData& s) { return index >= 0 && IsInFavourite(s, index); });
 }
 
-CServiceData* CQuellorin9750View::RowService(int row) const
+const CServiceData* CQuellorin9750View::RowService(int row) const
 {
     return row >= 0 && row < RowCount() ? rows[static_cast<size_t>(row)].service : nullptr;
 }
@@ -168,8 +179,8 @@ wxString CQuellorin9750View::CellText(long row, long column) const
     const CServiceData* s = RowService(static_cast<int>(row));
     if (!s || column < 0 || column >= kColumnCount)
         return wxString();
-    const CQuellorin9750Doc* doc = Document();
-    const CTransponderData* t = doc->transponders.GetAt(s->TransponderIndex());
+    const CChannelDatabase& db = Document()->Db();
+    const CTransponderData* t = db.transponders.GetAt(s->TransponderIndex());
     if (t && !t->IsUsed())
         t = nullptr;
     if (viewMode != ID_VIEW_DETAILS)
@@ -187,7 +198,7 @@ wxString CQuellorin9750View::CellText(long row, long column) const
         return ResourceString(s->listKind != 0 ? IDS_LIST_KIND_TV : IDS_LIST_KIND_RADIO);
     case kColSatellite:
     {
-        const CSatelliteData* sat = t ? doc->satellites.SatelliteOf(*t) : nullptr;
+        const CSatelliteData* sat = t ? db.satellites.SatelliteOf(*t) : nullptr;
         return sat ? Utf8(SatelliteName(*sat)) : wxString();
     }
     case kColFrequency:
@@ -204,7 +215,7 @@ wxString CQuellorin9750View::CellText(long row, long column) const
         return Utf8(MarkedText(*s));
     case kColNetwork:
     {
-        const CNetworkData* n = s->networkRef() ? doc->networks.GetAt(s->networkRef() - 1) : nullptr;
+        const CNetworkData* n = s->networkRef() ? db.networks.GetAt(s->networkRef() - 1) : nullptr;
         return n ? Utf8(NetworkName(*n)) : wxString();
     }
     default:
@@ -216,8 +227,7 @@ void CQuellorin9750View::ShowRowCount()
 {
     const int count = RowCount();
     const wxString text = wxString::Format(" %i %s", count, ResourceString(count == 1 ? IDS_CHANNEL_SINGULAR : IDS_CHANNEL_PLURAL));
-    if (CMainFrame* frame = MainFrame())
-        frame->SetListCountText(text);
+    SendListCountText(list, text);
 }
 
 void CQuellorin9750View::MakeListControl(wxWindow* parent, long typeStyle)
@@ -341,25 +351,25 @@ wxString CQuellorin9750View::FitToWidth(wxDC& dc, const wxString& text, int widt
     return fitted;
 }
 
-std::vector<CServiceData*> CQuellorin9750View::SelectedServices() const
+std::vector<const CServiceData*> CQuellorin9750View::SelectedServices() const
 {
-    std::vector<CServiceData*> selected;
+    std::vector<const CServiceData*> selected;
     for (long row = list->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED); row != -1;
          row = list->GetNextItem(row, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED))
     {
-        if (CServiceData* s = RowService(static_cast<int>(row)))
+        if (const CServiceData* s = RowService(static_cast<int>(row)))
             selected.push_back(s);
     }
     return selected;
 }
 
-void CQuellorin9750View::SelectServices(const std::vector<CServiceData*>& services)
+void CQuellorin9750View::SelectServices(const std::vector<const CServiceData*>& services)
 {
     for (long row = list->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED); row != -1;
          row = list->GetNextItem(row, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED))
         list->SetItemState(row, 0, wxLIST_STATE_SELECTED);
     bool first = true;
-    for (CServiceData* s : services)
+    for (const CServiceData* s : services)
     {
         const int row = FindRow(s);
         if (row < 0)
@@ -393,9 +403,16 @@ void CQuellorin9750View::Renumber(bool force)
 {
     CChildFrame* frame = dynamic_cast<CChildFrame*>(GetFrame());
     if (force || (frame && frame->AutomaticRenumbering()))
-        Document()->services.RenumberServices();
+        Document()->Edit(ResourceString(IDS_STEP_RENUMBER),
+                         [](CChannelDatabase& db) { db.services.RenumberServices(); });
     // The row numbers follow the content's rule again.
-    const std::vector<CServiceData*> selected = SelectedServices();
+    const std::vector<const CServiceData*> selected = SelectedServices();
+    Refill();
+    SelectServices(selected);
+}
+
+void CQuellorin9750View::Refill()
+{
     switch (content)
     {
     case kFavouriteList:
@@ -414,5 +431,4 @@ void CQuellorin9750View::Renumber(bool force)
         ShowAllServices(shownKind);
         break;
     }
-    SelectServices(selected);
 }

@@ -48,11 +48,13 @@ public:
     CQuellorin9750View() = default;
     ~CQuellorin9750View() override;
 
-    // Makes the list inside `parent` for `doc`. The list view belongs to
-    // its document window and is not one of the document's own views: it
-    // ignores update hints and goes with the window.
+    // Makes the list inside `parent` as a view of `doc` in the document
+    // window `frame`.
     wxWindow* CreateList(CQuellorin9750Doc* doc, CChildFrame* frame, wxWindow* parent);
     void OnDraw(wxDC*) override {}
+    void OnUpdate(wxView* sender, wxObject* hint) override;
+    // The document window's tree view closes the document; the list goes
+    // along with the window.
     bool OnClose(bool) override { return true; }
 
     CQuellorin9750Doc* Document() const;
@@ -72,9 +74,9 @@ public:
     void SetListColumnWidth(int width);
     int ListColumnWidth() const { return listColumnWidth; }
 
-    std::vector<CServiceData*> SelectedServices() const;
+    std::vector<const CServiceData*> SelectedServices() const;
     // Selects the rows of these services (and no others).
-    void SelectServices(const std::vector<CServiceData*>& services);
+    void SelectServices(const std::vector<const CServiceData*>& services);
     void SelectAll();
     // Brings the first selected row to the middle of the list.
     void CenterSelection();
@@ -83,7 +85,7 @@ public:
     void Renumber(bool force);
 
     int RowCount() const { return static_cast<int>(rows.size()); }
-    CServiceData* RowService(int row) const;
+    const CServiceData* RowService(int row) const;
     int RowNumber(int row) const;
     int FindRow(const CServiceData* service) const;
     Content ListContent() const { return content; }
@@ -94,10 +96,12 @@ public:
 private:
     struct Row
     {
-        CServiceData* service;
+        const CServiceData* service;
         int number;
     };
     template <class Test> void Fill(Content newContent, int kind, Test passes);
+    // Shows the same content again from the tables as they are now.
+    void Refill();
     // The one cell of an entry outside the details presentation: number and
     // name, fitted to the column width in the list presentation.
     wxString EntryText(long row, wxDC& dc) const;

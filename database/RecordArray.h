@@ -134,6 +134,13 @@ public:
     {
         return number < owned.size() ? owned[number].get() : nullptr;
     }
+    // The changeable record behind a record a window holds (windows get
+    // const access); null when this table does not own it.
+    T* Writable(const T* record) const
+    {
+        const auto found = numbers.find(record);
+        return found == numbers.end() ? nullptr : owned[found->second].get();
+    }
     const std::vector<T*>& Order() const { return order; }
     // Puts the given owned record objects into the table in this order.
     void SetOrder(std::vector<T*> records) { order = std::move(records); }

@@ -139,6 +139,26 @@ inline constexpr int IDS_SAVE_FAILED = 903;  // file, reason: cannot be written
 inline constexpr int IDS_ASK_TO_SAVE = 904;  // document name
 inline constexpr int IDS_STATISTICS_FIGURES = 905; // until the statistics dialog exists
 
+// Undo and redo: the tooltip formats (with the step's name) and the names of the edit steps.
+inline constexpr int IDS_UNDO_STEP = 910;
+inline constexpr int IDS_REDO_STEP = 911;
+inline constexpr int IDS_STEP_REMOVE_UNUSED_TRANSPONDERS = 920;
+inline constexpr int IDS_STEP_RENUMBER = 921;
+inline constexpr int IDS_STEP_DELETE_CHANNELS = 922;
+inline constexpr int IDS_STEP_NEW_CHANNEL = 923;
+inline constexpr int IDS_STEP_FAVOURITES = 924;
+inline constexpr int IDS_STEP_MARKING = 925;
+inline constexpr int IDS_STEP_MOVE_CHANNELS = 926;
+inline constexpr int IDS_STEP_NEW_TRANSPONDER = 927;
+inline constexpr int IDS_STEP_DELETE_TRANSPONDER = 928;
+inline constexpr int IDS_STEP_DELETE_TRANSPONDER_CHANNELS = 929;
+inline constexpr int IDS_STEP_DELETE_SATELLITE_TRANSPONDERS = 930;
+inline constexpr int IDS_STEP_PASTE = 931;
+inline constexpr int IDS_STEP_CUT = 932;
+inline constexpr int IDS_STEP_CHANGE_CHANNEL = 933;
+inline constexpr int IDS_STEP_CHANGE_TRANSPONDER = 934;
+inline constexpr int IDS_STEP_CHANGE_SATELLITE = 935;
+
 // ---------------------------------------------------------------------------------------
 // Commands. The numbers are the program's command ids; wxWidgets objects built from the
 // library carry the window id that WindowIdOf() (languages/WindowIds.h) gives for them.
@@ -228,6 +248,8 @@ inline constexpr int ID_EDIT_COPY = 57634;
 inline constexpr int ID_EDIT_CUT = 57635;
 inline constexpr int ID_EDIT_PASTE = 57637;
 inline constexpr int ID_EDIT_SELECT_ALL = 57642;
+inline constexpr int ID_EDIT_UNDO = 57643;
+inline constexpr int ID_EDIT_REDO = 57644;
 inline constexpr int ID_APP_ABOUT = 57664;
 inline constexpr int ID_APP_EXIT = 57665;
 inline constexpr int ID_HELP_FINDER = 57667;
@@ -399,6 +421,8 @@ inline constexpr int kRibbonCommands[] = {
     ID_EDIT_COPY,
     ID_EDIT_PASTE,
     ID_EDIT_SELECT_ALL,
+    ID_EDIT_UNDO,
+    ID_EDIT_REDO,
     // document window switches
     ID_VIEW_TELEVISION,
     ID_VIEW_RADIO,

@@ -8,10 +8,12 @@
 #include "document/Quellorin9750App.h"
 #include "document/Quellorin9750Doc.h"
 #include "languages/Resources.h"
+#include "document/ViewRequests.h"
 #include "frame/ChildFrame.h"
-#include "frame/MainFrame.h"
 #include "languages/ResourceIds.h"
 #include "tree/SatelliteTreeLabel.h"
+
+#include <wx/aui/aui.h>
 
 #include <algorithm>
 #include <map>
@@ -24,9 +26,9 @@ namespace
 class CNodeData : public wxTreeItemData
 {
 public:
-    CNodeData(int marker, void* record) : marker(marker), record(record) {}
+    CNodeData(int marker, const void* record) : marker(marker), record(record) {}
     int marker;
-    void* record;
+    const void* record;
 };
 
 // A tree whose sorting follows a precomputed rank, so that the stable
@@ -60,18 +62,13 @@ int PositionKey(const CSatelliteData& s)
 }
 } // namespace
 
-CLeftView::~CLeftView()
-{
-    // The list view lives as long as the tree view, and goes first.
-    if (CChildFrame* frame = Frame())
-        frame->DestroyListView();
-}
+CLeftView::~CLeftView() = default;
 
 bool CLeftView::OnCreate(wxDocument* doc, long flags)
 {
     if (!wxView::OnCreate(doc, flags))
         return false;
-    CMainFrame* main = MainFrame();
+    auto* main = dynamic_cast<wxAuiMDIParentFrame*>(wxTheApp->GetTopWindow());
     if (!main)
         return false;
     auto* frame = new CChildFrame(static_cast<CQuellorin9750Doc*>(doc), this, main);
@@ -134,7 +131,7 @@ CLeftView::NodeKind CLeftView::KindOf(const wxTreeItemId& node) const
     return NodeKind::none;
 }
 
-void* CLeftView::RecordOf(const wxTreeItemId& node) const
+const void* CLeftView::RecordOf(const wxTreeItemId& node) const
 {
     const auto* data = node.IsOk() ? static_cast<CNodeData*>(tree->GetItemData(node)) : nullptr;
     return data ? data->record : nullptr;
@@ -164,6 +161,9 @@ void CLeftView::OnUpdate(wxView*, wxObject* hint)
     case kHintHighlightService:
     case kHintFavouritesNumbering:
         break;
+    case kHintTablesReplaced:
+        RebuildInPlace();
+        break;
     default:
         Rebuild();
         // A freshly read document: the list shows all its services.
@@ -179,7 +179,7 @@ void CLeftView::OnUpdate(wxView*, wxObject* hint)
 
 void CLeftView::Rebuild()
 {
-    CQuellorin9750Doc* doc = Document();
+    const CChannelDatabase& db = Document()->Db();
     const CAppSettings& settings = wxGetApp().settings;
     selectingFromCode = true;
     tree->Freeze();
@@ -189,9 +189,9 @@ void CLeftView::Rebuild()
 
     satellitesRoot = tree->AppendItem(root, ResourceString(IDS_TREE_SATELLITES), -1, -1,
                                       new CNodeData(kSatellitesRoot, nullptr));
-    for (int i = 0; i < doc->satellites.GetCount(); ++i)
+    for (int i = 0; i < db.satellites.GetCount(); ++i)
     {
-        CSatelliteData& satellite = doc->satellites[i];
+        const CSatelliteData& satellite = db.satellites[i];
         const std::string label = SatelliteTreeLabel(satellite, tree);
         if (label.empty() || (settings.satelliteOnlyActive == 1 && !satellite.active))
             continue;
@@ -199,11 +199,11 @@ void CLeftView::Rebuild()
                                                    new CNodeData(0, &satellite));
         satelliteNodes.emplace_back(node, i);
 
-        std::vector<std::pair<wxString, CTransponderData*>> transponders;
-        for (const auto& t : doc->transponders)
+        std::vector<std::pair<wxString, const CTransponderData*>> transponders;
+        for (const CTransponderData* t : db.transponders)
         {
             if (SamePosition(t->satPosition(), satellite.positionTenths(), satellite.westFlag()))
-                transponders.emplace_back(wxString::FromUTF8(TransponderLabel(*t)), t.get());
+                transponders.emplace_back(wxString::FromUTF8(TransponderLabel(*t)), t);
         }
         std::stable_sort(transponders.begin(), transponders.end(), [](const auto& a, const auto& b) {
             return a.first.CmpNoCase(b.first) < 0;
@@ -215,25 +215,89 @@ void CLeftView::Rebuild()
     providersRoot = tree->AppendItem(root, ResourceString(IDS_TREE_PROVIDERS), -1, -1,
                                      new CNodeData(kProvidersRoot, nullptr));
     // The last network slot is never listed.
-    for (int i = 0; i < std::min(doc->networks.GetCount(), 255); ++i)
+    for (int i = 0; i < std::min(db.networks.GetCount(), 255); ++i)
     {
-        const std::string name = NetworkName(doc->networks[i]);
+        const std::string name = NetworkName(db.networks[i]);
         if (!name.empty())
-            tree->AppendItem(providersRoot, wxString::FromUTF8(name), -1, -1,
-                             new CNodeData(0, &doc->networks[i]));
+            tree->AppendItem(providersRoot, wxString::FromUTF8(name), -1, -1, new CNodeData(0, &db.networks[i]));
     }
     SortProviders();
 
     favouritesRoot = tree->AppendItem(root, ResourceString(IDS_TREE_FAVOURITES), -1, -1,
                                       new CNodeData(kFavouritesRoot, nullptr));
-    for (const auto& list : doc->favouriteLists)
-        tree->AppendItem(favouritesRoot, wxString::FromUTF8(list->name), -1, -1, new CNodeData(0, list.get()));
+    for (const CFavoritenInfo* list : db.favouriteLists)
+        tree->AppendItem(favouritesRoot, wxString::FromUTF8(list->name), -1, -1, new CNodeData(0, list));
 
     ResortSatellites();
     tree->Expand(satellitesRoot);
     tree->Expand(favouritesRoot);
     tree->Thaw();
     selectingFromCode = false;
+}
+
+void CLeftView::RebuildInPlace()
+{
+    // The records stay the same objects across undo and redo, so the
+    // nodes that carried them can be found again.
+    std::vector<const void*> expanded;
+    for (const auto& [node, index] : satelliteNodes)
+    {
+        if (tree->IsExpanded(node))
+            expanded.push_back(RecordOf(node));
+    }
+    const bool satellitesOpen = satellitesRoot.IsOk() && tree->IsExpanded(satellitesRoot);
+    const bool providersOpen = providersRoot.IsOk() && tree->IsExpanded(providersRoot);
+    const bool favouritesOpen = favouritesRoot.IsOk() && tree->IsExpanded(favouritesRoot);
+    const wxTreeItemId selection = tree->GetSelection();
+    const void* selectedRecord = RecordOf(selection);
+    const wxTreeItemId selectedRoot = KindOf(selection) == NodeKind::root ? selection : wxTreeItemId();
+    const int selectedMarker = selectedRoot.IsOk() && tree->GetItemData(selectedRoot)
+                                   ? static_cast<CNodeData*>(tree->GetItemData(selectedRoot))->marker
+                                   : 0;
+    const wxTreeItemId firstVisible = tree->GetFirstVisibleItem();
+    const void* firstVisibleRecord = RecordOf(firstVisible);
+
+    tree->Freeze();
+    Rebuild();
+    for (const auto& [node, index] : satelliteNodes)
+    {
+        if (std::find(expanded.begin(), expanded.end(), RecordOf(node)) != expanded.end())
+            tree->Expand(node);
+    }
+    satellitesOpen ? tree->Expand(satellitesRoot) : tree->Collapse(satellitesRoot);
+    providersOpen ? tree->Expand(providersRoot) : tree->Collapse(providersRoot);
+    favouritesOpen ? tree->Expand(favouritesRoot) : tree->Collapse(favouritesRoot);
+
+    wxTreeItemId reselect;
+    wxTreeItemId scrollTo;
+    ForEachNode(tree->GetRootItem(), [&](const wxTreeItemId& node) {
+        const void* record = RecordOf(node);
+        if (selectedRecord && record == selectedRecord && !reselect.IsOk())
+            reselect = node;
+        if (firstVisibleRecord && record == firstVisibleRecord && !scrollTo.IsOk())
+            scrollTo = node;
+    });
+    if (!reselect.IsOk() && selectedMarker)
+        reselect = selectedMarker == kSatellitesRoot ? satellitesRoot
+                   : selectedMarker == kProvidersRoot ? providersRoot
+                                                      : favouritesRoot;
+    selectingFromCode = true;
+    if (reselect.IsOk())
+        tree->SelectItem(reselect);
+    selectingFromCode = false;
+    tree->Thaw();
+    if (scrollTo.IsOk())
+        tree->ScrollTo(scrollTo);
+}
+
+void CLeftView::ForEachNode(const wxTreeItemId& parent, const std::function<void(const wxTreeItemId&)>& visit) const
+{
+    wxTreeItemIdValue cookie;
+    for (wxTreeItemId c = tree->GetFirstChild(parent, cookie); c.IsOk(); c = tree->GetNextChild(parent, cookie))
+    {
+        visit(c);
+        ForEachNode(c, visit);
+    }
 }
 
 void CLeftView::SortChildren(const wxTreeItemId& parent,
@@ -263,7 +327,7 @@ void CLeftView::ResortSatellites()
     if (!satellitesRoot.IsOk())
         return;
     const int order = wxGetApp().settings.satelliteOrder;
-    auto satellite = [this](const wxTreeItemId& node) { return static_cast<CSatelliteData*>(RecordOf(node)); };
+    auto satellite = [this](const wxTreeItemId& node) { return static_cast<const CSatelliteData*>(RecordOf(node)); };
     SortChildren(satellitesRoot, [&](const wxTreeItemId& a, const wxTreeItemId& b) {
         const CSatelliteData* sa = satellite(a);
         const CSatelliteData* sb = satellite(b);
@@ -288,8 +352,8 @@ void CLeftView::SortProviders()
 {
     const int order = wxGetApp().settings.providerOrder;
     SortChildren(providersRoot, [&](const wxTreeItemId& a, const wxTreeItemId& b) {
-        const auto* na = static_cast<CNetworkData*>(RecordOf(a));
-        const auto* nb = static_cast<CNetworkData*>(RecordOf(b));
+        const auto* na = static_cast<const CNetworkData*>(RecordOf(a));
+        const auto* nb = static_cast<const CNetworkData*>(RecordOf(b));
         if (!na || !nb)
             return false;
         if (order == 0)
@@ -306,7 +370,6 @@ void CLeftView::OnSelectionChanged(wxTreeEvent& event)
     if (selectingFromCode)
         return;
     CQuellorin9750Doc* doc = Document();
-    CMainFrame* main = MainFrame();
     const wxTreeItemId node = event.GetItem();
     switch (KindOf(node))
     {
@@ -316,15 +379,15 @@ void CLeftView::OnSelectionChanged(wxTreeEvent& event)
         doc->currentService = nullptr;
         break;
     case NodeKind::satellite:
-        doc->currentSatellite = static_cast<CSatelliteData*>(RecordOf(node));
+        doc->currentSatellite = static_cast<const CSatelliteData*>(RecordOf(node));
         doc->currentTransponder = nullptr;
         doc->currentService = nullptr;
         break;
     case NodeKind::transponder:
     {
-        auto* t = static_cast<CTransponderData*>(RecordOf(node));
+        const auto* t = static_cast<const CTransponderData*>(RecordOf(node));
         doc->currentTransponder = t;
-        doc->currentSatellite = t ? doc->satellites.SatelliteOf(*t) : nullptr;
+        doc->currentSatellite = t ? doc->Db().satellites.SatelliteOf(*t) : nullptr;
         doc->currentService = nullptr;
         break;
     }
@@ -332,8 +395,8 @@ void CLeftView::OnSelectionChanged(wxTreeEvent& event)
         break;
     }
     const NodeKind kind = KindOf(node);
-    if (main && kind != NodeKind::provider && kind != NodeKind::favourites)
-        main->ShowPanesForActiveDocument();
+    if (kind != NodeKind::provider && kind != NodeKind::favourites)
+        SendShowPanes(tree);
     RefillList();
 }
 
@@ -348,19 +411,19 @@ void CLeftView::RefillList()
     switch (KindOf(node))
     {
     case NodeKind::satellite:
-        if (auto* s = static_cast<CSatelliteData*>(RecordOf(node)))
-            list->ShowSatellite(Document()->satellites.IndexOf(s), kind);
+        if (const auto* s = static_cast<const CSatelliteData*>(RecordOf(node)))
+            list->ShowSatellite(Document()->Db().satellites.IndexOf(s), kind);
         break;
     case NodeKind::transponder:
-        if (auto* t = static_cast<CTransponderData*>(RecordOf(node)))
+        if (const auto* t = static_cast<const CTransponderData*>(RecordOf(node)))
             list->ShowTransponder(t, kind);
         break;
     case NodeKind::provider:
-        if (auto* n = static_cast<CNetworkData*>(RecordOf(node)))
+        if (const auto* n = static_cast<const CNetworkData*>(RecordOf(node)))
             list->ShowNetwork(n, kind);
         break;
     case NodeKind::favourites:
-        if (auto* f = static_cast<CFavoritenInfo*>(RecordOf(node)))
+        if (const auto* f = static_cast<const CFavoritenInfo*>(RecordOf(node)))
             list->ShowFavouriteList(f, kind);
         break;
     default:

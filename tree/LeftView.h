@@ -5,6 +5,7 @@
 #include <wx/docview.h>
 #include <wx/treectrl.h>
 
+#include <functional>
 #include <vector>
 
 class CChildFrame;
@@ -37,6 +38,9 @@ public:
     wxTreeCtrl* Tree() const { return tree; }
 
     void Rebuild();
+    // Rebuilds from tables put back as a whole (undo, redo), with the same
+    // nodes expanded and selected where they still exist.
+    void RebuildInPlace();
     void ResortSatellites();
     void SortProviders();
     // Makes the channel list show the services of the selected node.
@@ -57,7 +61,8 @@ private:
         favourites,
     };
     NodeKind KindOf(const wxTreeItemId& node) const;
-    void* RecordOf(const wxTreeItemId& node) const;
+    const void* RecordOf(const wxTreeItemId& node) const;
+    void ForEachNode(const wxTreeItemId& parent, const std::function<void(const wxTreeItemId&)>& visit) const;
     void SortChildren(const wxTreeItemId& parent, const std::function<bool(const wxTreeItemId&, const wxTreeItemId&)>& after);
     void OnSelectionChanged(wxTreeEvent& event);
     void OnSetFocus(wxFocusEvent& event);

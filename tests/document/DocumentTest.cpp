@@ -37,8 +37,8 @@ TEST_F(Document, NewDocumentIsTheBuiltinDatabaseUnmodified)
     EXPECT_FALSE(doc->IsModified());
     CChannelDatabase builtin;
     LoadDatabase(BuiltinDatabaseData(), BuiltinDatabaseSize(), builtin);
-    EXPECT_EQ(BuildBody(*doc), BuildBody(builtin));
-    EXPECT_EQ(doc->header.formatWord, builtin.header.formatWord);
+    EXPECT_EQ(BuildBody(doc->Db()), BuildBody(builtin));
+    EXPECT_EQ(doc->Db().header.formatWord, builtin.header.formatWord);
     ASSERT_NE(MainFrame()->ActiveDocumentWindow(), nullptr);
     EXPECT_EQ(MainFrame()->ActiveDocumentWindow()->Document(), doc);
 
@@ -56,8 +56,7 @@ TEST_F(Document, OpenEditSaveReopen)
     CQuellorin9750Doc* doc = OpenDocument(path);
     ASSERT_NE(doc, nullptr);
     EXPECT_FALSE(doc->IsModified());
-    SetServiceName(doc->services[0], "Umbenannt");
-    doc->SetModifiedFlag();
+    doc->Edit("rename", [](CChannelDatabase& db) { SetServiceName(db.services[0], "Umbenannt"); });
     EXPECT_TRUE(doc->IsModified());
     ASSERT_TRUE(doc->Save());
     EXPECT_FALSE(doc->IsModified());
@@ -66,7 +65,7 @@ TEST_F(Document, OpenEditSaveReopen)
 
     CQuellorin9750Doc* again = OpenDocument(path);
     ASSERT_NE(again, nullptr);
-    EXPECT_EQ(ServiceName(again->services[0]), "Umbenannt");
+    EXPECT_EQ(ServiceName(again->Db().services[0]), "Umbenannt");
     EXPECT_TRUE(messages.empty());
 }
 
@@ -104,8 +103,7 @@ TEST_F(Document, FailedSaveKeepsFileAndModifiedFlag)
     ASSERT_TRUE(Start());
     CQuellorin9750Doc* doc = OpenDocument(path);
     ASSERT_NE(doc, nullptr);
-    SetServiceName(doc->services[0], "Lost?");
-    doc->SetModifiedFlag();
+    doc->Edit("rename", [](CChannelDatabase& db) { SetServiceName(db.services[0], "Lost?"); });
 
     EXPECT_FALSE(doc->OnSaveDocument(TempPath("missing/folder.cdb")));
     EXPECT_TRUE(doc->IsModified());
@@ -134,7 +132,7 @@ TEST_F(Document, ClosingModifiedDocumentAsks)
     ASSERT_TRUE(Start());
     CQuellorin9750Doc* doc = NewDocument();
     ASSERT_NE(doc, nullptr);
-    doc->SetModifiedFlag();
+    doc->Edit("rename", [](CChannelDatabase& db) { SetServiceName(db.services[0], "Changed"); });
     answer = wxCANCEL;
     EXPECT_FALSE(doc->GetDocumentManager()->CloseDocument(doc));
     ASSERT_EQ(messages.size(), 1u);
@@ -159,7 +157,7 @@ TEST_F(Document, RemoveUnusedTranspondersCommandSendsHints)
         EXPECT_EQ(spy->hints, (std::vector<int>{kHintTranspondersRemoved, kHintRemoveUnusedDone}));
     }
     EXPECT_TRUE(doc->IsModified());
-    EXPECT_EQ(doc->StatisticsFigures().transponders, 14);
+    EXPECT_EQ(doc->Db().StatisticsFigures().transponders, 14);
     delete spy;
 }
 
@@ -168,7 +166,7 @@ TEST_F(Document, StatisticsAndListKind)
     ASSERT_TRUE(Start());
     CQuellorin9750Doc* doc = NewDocument();
     ASSERT_NE(doc, nullptr);
-    EXPECT_EQ(doc->CurrentListKind(), 1);
+    EXPECT_EQ(MainFrame()->CurrentListKind(), 1);
     Command(ID_STATISTICS);
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_TRUE(messages[0].text.Contains("30"));
