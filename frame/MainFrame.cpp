@@ -6,6 +6,7 @@
 #include "languages/Resources.h"
 #include "frame/ChildFrame.h"
 #include "frame/FileDropTarget.h"
+#include "frame/StepTooltips.h"
 #include "frame/VisualStyle.h"
 #include "frame/WindowListDlg.h"
 #include "frame/ZoomControl.h"
@@ -132,6 +133,7 @@ bool CMainFrame::CreateRibbon()
     if (!ribbon)
         return false;
     ApplyRibbonStyle(VisualStyleFor(applicationLook, office2007Style), *ribbon);
+    ShowStepTooltips(*ribbon, *this);
     // Ribbon buttons are commands like menu items: the same routing through
     // view, document, document window, main frame and application.
     ribbon->Bind(wxEVT_RIBBONBUTTONBAR_CLICKED, &CMainFrame::OnRibbonButton, this);
