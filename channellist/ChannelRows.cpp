@@ -17,7 +17,7 @@ namespace
 // with the filter's record looked up once.
 class CContentTest
 {
-public:
+  public:
     CContentTest(const CChannelDatabase& db, const CRowFilter& filter) : db(db), filter(filter)
     {
         switch (filter.content)
@@ -77,7 +77,7 @@ public:
         }
     }
 
-private:
+  private:
     const CChannelDatabase& db;
     const CRowFilter& filter;
     bool empty = false;
@@ -88,7 +88,7 @@ private:
 // Counts used services per list kind, as channel positions are counted.
 class CPositionCounter
 {
-public:
+  public:
     int Next(int listKind)
     {
         for (auto& [kind, count] : counts)
@@ -100,7 +100,7 @@ public:
         return 1;
     }
 
-private:
+  private:
     std::vector<std::pair<int, int>> counts;
 };
 } // namespace
@@ -115,8 +115,9 @@ void CChannelRows::Build(const CRowFilter& newFilter)
     const CContentTest test(db, filter);
     if (test.Empty())
         return;
-    const bool consecutive = filter.content == ListContent::AllServices ||
-                             (filter.content == ListContent::FavouriteList && favouritesNumbering == 1);
+    const bool consecutive =
+        filter.content == ListContent::AllServices ||
+        (filter.content == ListContent::FavouriteList && favouritesNumbering == 1);
     // Every shown service outside "all services" is of the filter's kind, so
     // one count gives the channel positions.
     int position = 0;
@@ -246,9 +247,9 @@ void CChannelRows::Sort(int column, SortRule rule, bool ascending, bool listPres
 
     std::vector<size_t> order(rows.size());
     std::iota(order.begin(), order.end(), size_t{0});
-    std::stable_sort(order.begin(), order.end(), [&keys, ascending](size_t a, size_t b) {
-        return ascending ? keys[a] < keys[b] : keys[b] < keys[a];
-    });
+    std::stable_sort(order.begin(), order.end(),
+                     [&keys, ascending](size_t a, size_t b)
+                     { return ascending ? keys[a] < keys[b] : keys[b] < keys[a]; });
     std::vector<CChannelRow> sorted;
     sorted.reserve(rows.size());
     for (size_t i : order)

@@ -37,13 +37,22 @@ struct CRowFilter
     int index = -1;
 
     static CRowFilter AllServices(int kind) { return {ListContent::AllServices, kind, -1}; }
-    static CRowFilter FavouriteList(int list, int kind) { return {ListContent::FavouriteList, kind, list}; }
-    static CRowFilter Satellite(int satellite, int kind) { return {ListContent::Satellite, kind, satellite}; }
+    static CRowFilter FavouriteList(int list, int kind)
+    {
+        return {ListContent::FavouriteList, kind, list};
+    }
+    static CRowFilter Satellite(int satellite, int kind)
+    {
+        return {ListContent::Satellite, kind, satellite};
+    }
     static CRowFilter Transponder(int transponder, int kind)
     {
         return {ListContent::Transponder, kind, transponder};
     }
-    static CRowFilter Network(int network, int kind) { return {ListContent::Network, kind, network}; }
+    static CRowFilter Network(int network, int kind)
+    {
+        return {ListContent::Network, kind, network};
+    }
 };
 
 struct CChannelRow
@@ -67,7 +76,7 @@ struct CRowMove
 
 class CChannelRows
 {
-public:
+  public:
     explicit CChannelRows(const CChannelDatabase& db);
     CChannelRows(const CChannelRows&) = delete;
     CChannelRows& operator=(const CChannelRows&) = delete;
@@ -132,7 +141,7 @@ public:
     // itself dragged. A drop row outside the rows counts as the last row.
     CRowMove MoveRows(std::vector<int> dragged, int dropRow);
 
-private:
+  private:
     // Brings the service-to-row map up to date from row `from` on.
     void Reindex(int from);
 

@@ -77,8 +77,8 @@ bool CVerschiebenAufPosDlg::TransferDataFromWindow()
     if (!ReadEdit(value) || value < minimum || value > maximum)
     {
         ShowMessage(wxString::Format(ResourceString(IDS_NUMBER_RANGE_PROMPT), minimum, maximum),
-                    wxTheApp ? wxTheApp->GetAppDisplayName() : wxString(), wxOK | wxICON_EXCLAMATION,
-                    this);
+                    wxTheApp ? wxTheApp->GetAppDisplayName() : wxString(),
+                    wxOK | wxICON_EXCLAMATION, this);
         edit->SetFocus();
         edit->SelectAll();
         return false;

@@ -10,7 +10,7 @@ class wxTextCtrl;
 
 class CVerschiebenAufPosDlg : public wxDialog
 {
-public:
+  public:
     CVerschiebenAufPosDlg() = default;
 
     // Builds the dialog from its template in the language library. False
@@ -32,7 +32,7 @@ public:
     // within the range, which keeps the dialog open.
     bool TransferDataFromWindow() override;
 
-private:
+  private:
     void OnSpinStep(wxSpinEvent& event);
     void OnSpinDone(wxSpinEvent& event);
     void OnText(wxCommandEvent& event);

@@ -15,7 +15,7 @@ using SlotNumbers = std::vector<std::pair<int, int>>; // service table slot, row
 
 class RowsOfTheTestDatabase : public ::testing::Test
 {
-protected:
+  protected:
     void SetUp() override { FillRowTestDatabase(db); }
 
     SlotNumbers Shown(const CChannelRows& rows) const
@@ -43,7 +43,10 @@ TEST_F(RowsOfTheTestDatabase, EachContentShowsItsServicesOfTheListKindNumberedBy
         SlotNumbers expected;
     };
     const Case cases[] = {
-        {"all TV", CRowFilter::AllServices(tv), 0, {{0, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}, {6, 6}}},
+        {"all TV",
+         CRowFilter::AllServices(tv),
+         0,
+         {{0, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}, {6, 6}}},
         {"all radio", CRowFilter::AllServices(radio), 0, {{10000, 1}, {10001, 2}, {14998, 3}}},
         {"satellite 278 W", CRowFilter::Satellite(0, tv), 0, {{0, 1}}},
         {"its twin with other unread bits", CRowFilter::Satellite(2, tv), 0, {{0, 1}}},
@@ -55,7 +58,10 @@ TEST_F(RowsOfTheTestDatabase, EachContentShowsItsServicesOfTheListKindNumberedBy
         {"no satellite", CRowFilter::Satellite(-1, tv), 0, {}},
         {"first transponder", CRowFilter::Transponder(0, tv), 0, {{0, 1}}},
         {"last transponder", CRowFilter::Transponder(kLastTransponder, tv), 0, {{3, 3}}},
-        {"last transponder, radio", CRowFilter::Transponder(kLastTransponder, radio), 0, {{10001, 2}}},
+        {"last transponder, radio",
+         CRowFilter::Transponder(kLastTransponder, radio),
+         0,
+         {{10001, 2}}},
         {"free transponder slot", CRowFilter::Transponder(kFreeTransponder, tv), 0, {{6, 6}}},
         {"transponder past the table", CRowFilter::Transponder(kLastTransponder + 1, tv), 0, {}},
         {"no transponder is not 'reference 0'", CRowFilter::Transponder(-1, tv), 0, {}},
@@ -142,8 +148,8 @@ TEST_F(RowsOfTheTestDatabase, CellTextsAsTheListShowsThem)
     CChannelRows rows(db);
     rows.Build(CRowFilter::AllServices(kTvList));
     using C = ChannelColumn;
-    const std::vector<std::string> alpha = {"Alpha", "1", "TV", "Sat West", "11362", "H", "22000",
-                                            "   10", "", "", "First Provider "};
+    const std::vector<std::string> alpha = {
+        "Alpha", "1", "TV", "Sat West", "11362", "H", "22000", "   10", "", "", "First Provider "};
     std::vector<std::string> shown;
     for (int column = 0; column < C::Count; ++column)
         shown.push_back(rows.CellText(0, column));

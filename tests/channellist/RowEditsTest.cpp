@@ -15,7 +15,7 @@ constexpr int kServices = 40;
 
 class RandomRows : public ::testing::Test
 {
-protected:
+  protected:
     void SetUp() override
     {
         db.CreateEmptyLayout();
@@ -166,7 +166,8 @@ TEST_F(RandomRows, MovingDraggedRowsEqualsMovingThemOneByOne)
         EXPECT_EQ(move.anchor, before[static_cast<size_t>(drop)]);
         ASSERT_EQ(move.count, static_cast<int>(dragged.size()));
         for (int k = 0; k < move.count; ++k)
-            EXPECT_EQ(rows.Service(move.first + k), before[static_cast<size_t>(dragged[static_cast<size_t>(k)])]);
+            EXPECT_EQ(rows.Service(move.first + k),
+                      before[static_cast<size_t>(dragged[static_cast<size_t>(k)])]);
         // The anchor stands right beside the moved block.
         const int anchorRow = rows.FindRow(move.anchor);
         EXPECT_TRUE(anchorRow == move.first - 1 || anchorRow == move.first + move.count);

@@ -34,20 +34,21 @@ TEST(SortRules, CompareAsTheListDoes)
         {number, "    9", "   10", -1}, // service ids, "%5i"
         {number, "TV", "Radio", -1},    // shorter first under the numeric rule
         {number, "", "X", -1},
-        {number, "\xE2\x82\xAC", "XX", -1}, // "€" is one character, not three
+        {number, "\xE2\x82\xAC", "XX", -1},        // "€" is one character, not three
         {number, "123456789012345678901", "9", 1}, // 21 characters: no zeros in front
         {text, "zdf", "ZDF", 0},
         {text, "arte", "ZDF", -1},
         {text, "beta", "Beyond", -1},
-        {text, "\xC3\xA4pfel", "\xC3\x84PFEL", 0},        // äpfel, ÄPFEL
-        {text, "\xC3\x84rger", "Zebra", 1},               // code-point order: Ä after Z
+        {text, "\xC3\xA4pfel", "\xC3\x84PFEL", 0}, // äpfel, ÄPFEL
+        {text, "\xC3\x84rger", "Zebra", 1},        // code-point order: Ä after Z
         {text, "\xCE\xB5\xCF\x81\xCF\x84", "\xCE\x95\xCE\xA1\xCE\xA4", 0}, // ερτ, ΕΡΤ
-        {text, "\xCF\x82", "\xCE\xA3", 0},                // final sigma
-        {text, "\xCE\xAC", "\xCE\x86", 0},                // ά, Ά
-        {text, "\xD1\x80\xD0\xBE\xD1\x81\xD1\x81\xD0\xB8\xD1\x8F", "\xD0\xA0\xD0\x9E\xD0\xA1\xD0\xA1\xD0\x98\xD0\xAF", 0}, // россия
+        {text, "\xCF\x82", "\xCE\xA3", 0},                                 // final sigma
+        {text, "\xCE\xAC", "\xCE\x86", 0},                                 // ά, Ά
+        {text, "\xD1\x80\xD0\xBE\xD1\x81\xD1\x81\xD0\xB8\xD1\x8F",
+         "\xD0\xA0\xD0\x9E\xD0\xA1\xD0\xA1\xD0\x98\xD0\xAF", 0},           // россия
         {text, "\xC5\x82\xC3\xB3\xC5\xBA", "\xC5\x81\xC3\x93\xC5\xB9", 0}, // łóź, ŁÓŹ
-        {text, "\xC4\x9F\xC4\xB1", "\xC4\x9EI", 0},       // ğı, ĞI
-        {text, "a\xFF", "A\xFF", 0},                      // a stray byte stays itself
+        {text, "\xC4\x9F\xC4\xB1", "\xC4\x9EI", 0},                        // ğı, ĞI
+        {text, "a\xFF", "A\xFF", 0}, // a stray byte stays itself
     };
     for (const Case& c : cases)
         EXPECT_EQ(Sign(SortKey(c.a, c.rule).compare(SortKey(c.b, c.rule))), c.order)
@@ -60,7 +61,7 @@ TEST(SortRules, CompareAsTheListDoes)
 
 class SortedRows : public ::testing::Test
 {
-protected:
+  protected:
     void SetUp() override
     {
         FillRowTestDatabase(db);
@@ -89,8 +90,8 @@ protected:
 TEST_F(SortedRows, ByNameIgnoringCaseBothWaysKeepingEqualRowsInOrder)
 {
     rows.Sort(ChannelColumn::Name, true, false);
-    EXPECT_EQ(Names(), (std::vector<std::string>{"Alpha", "beta", "Beyond", "delta", "Free Transponder",
-                                                 "Gamma", "ZDF", "zdf"}));
+    EXPECT_EQ(Names(), (std::vector<std::string>{"Alpha", "beta", "Beyond", "delta",
+                                                 "Free Transponder", "Gamma", "ZDF", "zdf"}));
     rows.Sort(ChannelColumn::Name, false, false);
     EXPECT_EQ(Names(), (std::vector<std::string>{"ZDF", "zdf", "Gamma", "Free Transponder", "delta",
                                                  "Beyond", "beta", "Alpha"}));
@@ -104,7 +105,8 @@ TEST_F(SortedRows, ByNumberNumericallyAlsoInTheListPresentation)
     for (int r = 0; r < rows.Count(); ++r)
         rows.SetNumber(r, numbers[r]);
     const std::vector<int> ascending = {1, 5, 9, 10, 99, 100, 1000, 10000};
-    auto shownNumbers = [this] {
+    auto shownNumbers = [this]
+    {
         std::vector<int> shown;
         for (int r = 0; r < rows.Count(); ++r)
             shown.push_back(rows.Number(r));
@@ -139,10 +141,12 @@ TEST_F(SortedRows, EveryColumnBothWaysIsOrderedAndStable)
                 const std::string before = SortKey(rows.CellText(r - 1, column), rule);
                 const std::string after = SortKey(rows.CellText(r, column), rule);
                 const int order = Sign(before.compare(after));
-                EXPECT_TRUE(ascending ? order <= 0 : order >= 0) << "column " << column << " row " << r;
+                EXPECT_TRUE(ascending ? order <= 0 : order >= 0)
+                    << "column " << column << " row " << r;
                 if (order == 0)
                 {
-                    EXPECT_LT(db.services.IndexOf(rows.Service(r - 1)), db.services.IndexOf(rows.Service(r)))
+                    EXPECT_LT(db.services.IndexOf(rows.Service(r - 1)),
+                              db.services.IndexOf(rows.Service(r)))
                         << "column " << column << " row " << r;
                 }
                 EXPECT_EQ(rows.FindRow(rows.Service(r)), r);
@@ -151,6 +155,7 @@ TEST_F(SortedRows, EveryColumnBothWaysIsOrderedAndStable)
     }
     // The first satellite at a position names it.
     rows.Sort(ChannelColumn::Satellite, true, false);
-    EXPECT_EQ(rows.CellText(rows.FindRow(db.services.GetAt(3)), ChannelColumn::Satellite), "AAA First Here");
+    EXPECT_EQ(rows.CellText(rows.FindRow(db.services.GetAt(3)), ChannelColumn::Satellite),
+              "AAA First Here");
 }
 } // namespace

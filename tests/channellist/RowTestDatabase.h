@@ -9,7 +9,8 @@
 #include <cstring>
 #include <string>
 
-inline void PlaceSatellite(CChannelDatabase& db, int slot, uint16_t position, const std::string& name)
+inline void PlaceSatellite(CChannelDatabase& db, int slot, uint16_t position,
+                           const std::string& name)
 {
     CSatelliteData* s = db.satellites.GetAt(slot);
     s->setPosition(position);

@@ -23,7 +23,7 @@ namespace
 {
 class MoveToPositionDialog : public AppFixture
 {
-protected:
+  protected:
     void SetUp() override
     {
         AppFixture::SetUp();
@@ -47,14 +47,16 @@ protected:
     // that `drive` left open is cancelled, so a failing test cannot hang.
     int RunModal(const std::function<void()>& drive)
     {
-        wxTheApp->CallAfter([this, drive] {
-            drive();
-            if (dialog->IsModal())
+        wxTheApp->CallAfter(
+            [this, drive]
             {
-                ADD_FAILURE() << "the dialog was left open";
-                dialog->EndModal(wxID_CANCEL);
-            }
-        });
+                drive();
+                if (dialog->IsModal())
+                {
+                    ADD_FAILURE() << "the dialog was left open";
+                    dialog->EndModal(wxID_CANCEL);
+                }
+            });
         return dialog->ShowModal();
     }
 
@@ -93,22 +95,24 @@ protected:
 TEST_F(MoveToPositionDialog, WithMaximumOneOnlyOneIsAcceptedAndSteppingStaysThere)
 {
     dialog->SetRange(1, 1);
-    const int result = RunModal([this] {
-        EXPECT_EQ(edit->GetValue(), "1");
-        for (bool up : {true, true, false, false, true})
+    const int result = RunModal(
+        [this]
         {
-            Step(up);
             EXPECT_EQ(edit->GetValue(), "1");
-        }
-        for (const char* refused : {"2", "0"})
-        {
-            Type(refused);
+            for (bool up : {true, true, false, false, true})
+            {
+                Step(up);
+                EXPECT_EQ(edit->GetValue(), "1");
+            }
+            for (const char* refused : {"2", "0"})
+            {
+                Type(refused);
+                Press(wxID_OK);
+                EXPECT_TRUE(dialog->IsModal()) << refused;
+            }
+            Type("1");
             Press(wxID_OK);
-            EXPECT_TRUE(dialog->IsModal()) << refused;
-        }
-        Type("1");
-        Press(wxID_OK);
-    });
+        });
     EXPECT_EQ(result, wxID_OK);
     EXPECT_EQ(dialog->ChannelPosition(), 1);
     ASSERT_EQ(messages.size(), 2u);
@@ -120,20 +124,22 @@ TEST_F(MoveToPositionDialog, OutsideTheRangeOrNoNumberKeepsTheDialogOpenWithTheM
 {
     dialog->SetRange(1, 250);
     const char* const refused[] = {"0", "251", "-3", "", "abc", "5x", "99999999999999999999"};
-    const int result = RunModal([this, &refused] {
-        for (const char* text : refused)
+    const int result = RunModal(
+        [this, &refused]
         {
-            const size_t before = messages.size();
-            Type(text);
+            for (const char* text : refused)
+            {
+                const size_t before = messages.size();
+                Type(text);
+                Press(wxID_OK);
+                EXPECT_TRUE(dialog->IsModal()) << '"' << text << '"';
+                ASSERT_EQ(messages.size(), before + 1) << '"' << text << '"';
+                EXPECT_EQ(messages.back().text, RangeMessage(1, 250));
+            }
+            EXPECT_EQ(dialog->ChannelPosition(), 1) << "nothing is taken from a refused text";
+            Type(" 250 ");
             Press(wxID_OK);
-            EXPECT_TRUE(dialog->IsModal()) << '"' << text << '"';
-            ASSERT_EQ(messages.size(), before + 1) << '"' << text << '"';
-            EXPECT_EQ(messages.back().text, RangeMessage(1, 250));
-        }
-        EXPECT_EQ(dialog->ChannelPosition(), 1) << "nothing is taken from a refused text";
-        Type(" 250 ");
-        Press(wxID_OK);
-    });
+        });
     EXPECT_EQ(result, wxID_OK);
     EXPECT_EQ(dialog->ChannelPosition(), 250);
 }
@@ -142,27 +148,31 @@ TEST_F(MoveToPositionDialog, SteppingStartsFromTheFieldAndStopsAtTheEnds)
 {
     dialog->SetRange(1, 5);
     dialog->SetChannelPosition(4);
-    const int result = RunModal([this] {
-        struct Case
+    const int result = RunModal(
+        [this]
         {
-            const char* typed; // nullptr: step on from what is shown; no number: from the last position
-            bool up;
-            const char* shown;
-        };
-        const Case cases[] = {
-            {nullptr, true, "5"}, {nullptr, true, "5"},  {nullptr, false, "4"},
-            {"2", true, "3"},     {"9", false, "5"},     {"0", true, "1"},
-            {"1", false, "1"},    {"x", true, "2"},      {nullptr, true, "3"},
-        };
-        for (const Case& c : cases)
-        {
-            if (c.typed)
-                Type(c.typed);
-            Step(c.up);
-            EXPECT_EQ(edit->GetValue(), c.shown) << (c.typed ? c.typed : "-") << (c.up ? " up" : " down");
-        }
-        Press(wxID_OK);
-    });
+            struct Case
+            {
+                const char*
+                    typed; // nullptr: step on from what is shown; no number: from the last position
+                bool up;
+                const char* shown;
+            };
+            const Case cases[] = {
+                {nullptr, true, "5"}, {nullptr, true, "5"}, {nullptr, false, "4"},
+                {"2", true, "3"},     {"9", false, "5"},    {"0", true, "1"},
+                {"1", false, "1"},    {"x", true, "2"},     {nullptr, true, "3"},
+            };
+            for (const Case& c : cases)
+            {
+                if (c.typed)
+                    Type(c.typed);
+                Step(c.up);
+                EXPECT_EQ(edit->GetValue(), c.shown)
+                    << (c.typed ? c.typed : "-") << (c.up ? " up" : " down");
+            }
+            Press(wxID_OK);
+        });
     EXPECT_EQ(result, wxID_OK);
     EXPECT_EQ(dialog->ChannelPosition(), 3);
     EXPECT_TRUE(messages.empty());
@@ -172,10 +182,12 @@ TEST_F(MoveToPositionDialog, CancelKeepsThePosition)
 {
     dialog->SetRange(1, 10);
     dialog->SetChannelPosition(1);
-    const int result = RunModal([this] {
-        Type("7");
-        Press(wxID_CANCEL);
-    });
+    const int result = RunModal(
+        [this]
+        {
+            Type("7");
+            Press(wxID_CANCEL);
+        });
     EXPECT_EQ(result, wxID_CANCEL);
     EXPECT_EQ(dialog->ChannelPosition(), 1);
     EXPECT_TRUE(messages.empty());
@@ -190,8 +202,8 @@ class MoveToPositionTemplate : public ::testing::TestWithParam<LanguageEntry>
 TEST_P(MoveToPositionTemplate, BuildsFromTheLanguageLibrary)
 {
     CLanguageLibrary library;
-    ASSERT_TRUE(library.Load(
-        CLanguageLibrary::PathFor(wxString(QUELLORIN_BIN_DIR) + "/quellorin9750", GetParam().abbreviation)));
+    ASSERT_TRUE(library.Load(CLanguageLibrary::PathFor(
+        wxString(QUELLORIN_BIN_DIR) + "/quellorin9750", GetParam().abbreviation)));
     CLanguageLibrary* running = LanguageLibrary();
     SetLanguageLibrary(&library);
     {
@@ -207,10 +219,10 @@ TEST_P(MoveToPositionTemplate, BuildsFromTheLanguageLibrary)
     SetLanguageLibrary(running);
 }
 
-INSTANTIATE_TEST_SUITE_P(AllLanguages, MoveToPositionTemplate, ::testing::ValuesIn(kLanguageLibraries),
-                         [](const ::testing::TestParamInfo<LanguageEntry>& info) {
-                             return std::string(info.param.abbreviation);
-                         });
+INSTANTIATE_TEST_SUITE_P(AllLanguages, MoveToPositionTemplate,
+                         ::testing::ValuesIn(kLanguageLibraries),
+                         [](const ::testing::TestParamInfo<LanguageEntry>& info)
+                         { return std::string(info.param.abbreviation); });
 
 TEST(MoveToPositionWithoutLibrary, CreateFails)
 {
