@@ -2,6 +2,7 @@
 // the tree, one row per used service slot.
 #include "channellist/Quellorin9750View.h"
 
+#include "channellist/ChannelCells.h"
 #include "channellist/SortListCtrl.h"
 #include "database/RecordText.h"
 #include "document/AppSettings.h"
@@ -179,48 +180,12 @@ wxString CQuellorin9750View::CellText(long row, long column) const
     const CServiceData* s = RowService(static_cast<int>(row));
     if (!s || column < 0 || column >= kColumnCount)
         return wxString();
-    const CChannelDatabase& db = Document()->Db();
-    const CTransponderData* t = db.transponders.GetAt(s->TransponderIndex());
-    if (t && !t->IsUsed())
-        t = nullptr;
     if (viewMode != ID_VIEW_DETAILS)
     {
         wxClientDC dc(list);
         return EntryText(row, dc);
     }
-    switch (kDisplayOrder[column])
-    {
-    case kColName:
-        return Utf8(ServiceName(*s));
-    case kColNumber:
-        return wxString::Format("%i", RowNumber(static_cast<int>(row)));
-    case kColListKind:
-        return ResourceString(s->listKind != 0 ? IDS_LIST_KIND_TV : IDS_LIST_KIND_RADIO);
-    case kColSatellite:
-    {
-        const CSatelliteData* sat = t ? db.satellites.SatelliteOf(*t) : nullptr;
-        return sat ? Utf8(SatelliteName(*sat)) : wxString();
-    }
-    case kColFrequency:
-        return t ? Utf8(FrequencyText(*t)) : wxString();
-    case kColPlane:
-        return t ? Utf8(PlaneText(*t)) : wxString();
-    case kColSymbolRate:
-        return t ? Utf8(SymbolRateText(*t)) : wxString();
-    case kColServiceId:
-        return Utf8(ServiceIdText(*s));
-    case kColScrambled:
-        return Utf8(ScrambledText(*s));
-    case kColMarked:
-        return Utf8(MarkedText(*s));
-    case kColNetwork:
-    {
-        const CNetworkData* n = s->networkRef() ? db.networks.GetAt(s->networkRef() - 1) : nullptr;
-        return n ? Utf8(NetworkName(*n)) : wxString();
-    }
-    default:
-        return wxString();
-    }
+    return Utf8(ChannelCellText(Document()->Db(), *s, kDisplayOrder[column], RowNumber(static_cast<int>(row))));
 }
 
 void CQuellorin9750View::ShowRowCount()
@@ -329,7 +294,7 @@ wxString CQuellorin9750View::EntryText(long row, wxDC& dc) const
     const CServiceData* s = RowService(static_cast<int>(row));
     if (!s)
         return wxString();
-    const wxString cell = wxString::Format("%4i %s", RowNumber(static_cast<int>(row)), Utf8(ServiceName(*s)));
+    const wxString cell = Utf8(ChannelListCell(*s, RowNumber(static_cast<int>(row))));
     return viewMode == ID_VIEW_LIST ? FitToWidth(dc, cell, listColumnWidth) : cell;
 }
 

@@ -227,6 +227,15 @@ wxMenu* CLanguageLibrary::LoadPopupMenu(int id)
     return m_resource ? m_resource->LoadMenu(ResourceName(id)) : nullptr;
 }
 
+bool CLanguageLibrary::LoadDialog(wxDialog* dialog, wxWindow* parent, int id)
+{
+    if (!m_resource)
+        return false;
+    // The caller reports a missing dialog in its own way.
+    wxLogNull quiet;
+    return m_resource->LoadDialog(dialog, parent, ResourceName(id));
+}
+
 wxRibbonBar* CLanguageLibrary::LoadRibbon(wxWindow* parent, int id)
 {
     if (!m_resource)

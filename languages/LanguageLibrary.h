@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+class wxDialog;
 class wxMenu;
 class wxRibbonBar;
 class wxWindow;
@@ -47,6 +48,9 @@ class CLanguageLibrary : public IStringLookup
     wxMenu* LoadPopupMenu(int id);
     // The ribbon, created as a child of `parent` and realised; null when it is missing.
     wxRibbonBar* LoadRibbon(wxWindow* parent, int id = IDR_RIBBON);
+    // Builds `dialog` (created with the default constructor) from the dialog template `id`
+    // as a child of `parent`. False when the library has no such dialog.
+    bool LoadDialog(wxDialog* dialog, wxWindow* parent, int id);
     // The XRC resource itself, for the dialog templates; null before a successful Load.
     wxXmlResource* Resource() { return m_resource.get(); }
 

@@ -38,6 +38,11 @@ inline constexpr int IDR_POPUP_SATELLITES_ROOT = 319;
 inline constexpr int IDR_POPUP_PROVIDERS_ROOT = 320;
 inline constexpr int IDR_POPUP_FAVOURITES_ROOT = 321;
 
+// The move-to-position dialog: the position's edit field and the spin button that steps it.
+inline constexpr int IDD_MOVE_TO_POSITION = 338;
+inline constexpr int IDC_POSITION_EDIT = 1010;
+inline constexpr int IDC_POSITION_SPIN = 1015;
+
 // Status bar panes.
 inline constexpr int ID_STATUS_PANE_TEXT = 120;
 inline constexpr int ID_STATUS_PANE_COUNT = 121;
@@ -138,6 +143,9 @@ inline constexpr int IDS_SAVE_REFUSED = 902; // file, reason: the tables cannot 
 inline constexpr int IDS_SAVE_FAILED = 903;  // file, reason: cannot be written
 inline constexpr int IDS_ASK_TO_SAVE = 904;  // document name
 inline constexpr int IDS_STATISTICS_FIGURES = 905; // until the statistics dialog exists
+// The framework's prompt for a number outside the allowed range (minimum, maximum), under
+// the framework's own id for it.
+inline constexpr int IDS_NUMBER_RANGE_PROMPT = 61715;
 
 // Undo and redo: the tooltip formats (with the step's name) and the names of the edit steps.
 inline constexpr int IDS_UNDO_STEP = 910;
@@ -296,7 +304,7 @@ inline constexpr int kRequiredStringIds[] = {
     136, 137, 138, 139, 141, 142, 143, 145, 146, 147, 148, 149, 150, 151, 152, 153, 154,
     155, 156, 157, 158, 159, 160, 161, 162, 163, 164, 165, 166, 167, 169, 170, 171, 172,
     173, 174, 175, 176, 177, 178, 179, 180, 181, 182, 184, 185, 190, 306, 900, 901,
-    902, 903, 904, 905,
+    902, 903, 904, 905, IDS_NUMBER_RANGE_PROMPT,
 };
 
 // The document type string: seven fields separated by line breaks.
