@@ -206,7 +206,7 @@ TEST(ChannelDatabase, StatisticsOfBuiltin)
     EXPECT_EQ(f.radioServices, 6);
     EXPECT_EQ(f.transponders, 2306);
     EXPECT_EQ(f.satellites, 103);
-    EXPECT_EQ(f.hdTv + f.hdRadio + f.extra, 0);
+    EXPECT_EQ(f.hdServices + f.scrambledHd + f.extra, 0);
     const auto scrambled = db.services.CountScrambled();
     EXPECT_EQ(f.scrambledTv, scrambled.tv);
     EXPECT_EQ(f.scrambledRadio, scrambled.radio);

@@ -8,6 +8,7 @@
 
 #include <wx/arrstr.h>
 #include <wx/artprov.h>
+#include <wx/dialog.h>
 #include <wx/ffile.h>
 #include <wx/filename.h>
 #include <wx/frame.h>
@@ -180,6 +181,19 @@ TEST_P(InstalledLibrary, PopupMenusCarryTheirCommandsWhereTheProgramExpectsThem)
                 EXPECT_EQ(entry.commandId, CommandIdOf(item->GetId()))
                     << "position " << entry.position;
         }
+    }
+}
+
+TEST_P(InstalledLibrary, DialogTemplatesCarryTheControlsTheProgramFills)
+{
+    for (const DialogRequirement& requirement : kDialogTemplates)
+    {
+        SCOPED_TRACE(::testing::Message() << "dialog " << requirement.dialogId);
+        wxDialog dialog;
+        ASSERT_TRUE(library.LoadDialog(&dialog, nullptr, requirement.dialogId));
+        EXPECT_FALSE(dialog.GetTitle().empty());
+        for (const int control : requirement.controls)
+            EXPECT_NE(nullptr, dialog.FindWindow(control)) << "control " << control;
     }
 }
 
