@@ -13,6 +13,7 @@
 #include <wx/filename.h>
 #include <wx/frame.h>
 #include <wx/menu.h>
+#include <wx/panel.h>
 #include <wx/ribbon/bar.h>
 #include <wx/ribbon/buttonbar.h>
 #include <wx/stdpaths.h>
@@ -193,7 +194,12 @@ TEST_P(InstalledLibrary, DialogTemplatesCarryTheControlsTheProgramFills)
         ASSERT_TRUE(library.LoadDialog(&dialog, nullptr, requirement.dialogId));
         EXPECT_FALSE(dialog.GetTitle().empty());
         for (const int control : requirement.controls)
+        {
+            // A placeholder shows its id only once the program's own window takes its place.
+            if (!dialog.FindWindow(control))
+                library.AttachPlaceholder(control, new wxPanel(&dialog), &dialog);
             EXPECT_NE(nullptr, dialog.FindWindow(control)) << "control " << control;
+        }
     }
 }
 
