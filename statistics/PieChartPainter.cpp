@@ -227,13 +227,10 @@ void PaintSliceLabels(wxGraphicsContext& gc, const CPieChart& chart,
         gc.DrawText(text, at.m_x - width / 2.0, at.m_y - height / 2.0);
     }
 }
-} // namespace
-
-void PaintPieChart(wxGraphicsContext& gc, const CPieChart& chart, const wxRect& client)
+// Everything over the panel: slices, legend, slice labels.
+void PaintContent(wxGraphicsContext& gc, const CPieChart& chart, const wxRect& client)
 {
     gc.SetAntialiasMode(wxANTIALIAS_DEFAULT);
-    PaintPanel(gc, chart.settings, client);
-
     std::vector<const CPieSlice*> slices;
     for (const auto& entry : chart.Slices())
         slices.push_back(&entry.second);
@@ -253,10 +250,48 @@ void PaintPieChart(wxGraphicsContext& gc, const CPieChart& chart, const wxRect& 
     PaintSliceLabels(gc, chart, slices, shapes, square);
 }
 
-void RenderPieChart(wxBitmap& bitmap, const CPieChart& chart)
+} // namespace
+
+void PaintPieChart(wxGraphicsContext& gc, const CPieChart& chart, const wxRect& client)
 {
+    gc.SetAntialiasMode(wxANTIALIAS_DEFAULT);
+    PaintPanel(gc, chart.settings, client);
+    PaintContent(gc, chart, client);
+}
+
+bool CPieChartPainter::PanelKey::operator==(const PanelKey& other) const
+{
+    return size == other.size && background == other.background && light == other.light &&
+           dark == other.dark && text == other.text && title == other.title;
+}
+
+void CPieChartPainter::Render(wxBitmap& bitmap, const CPieChart& chart)
+{
+    const CPieChartSettings& s = chart.settings;
+    const wxRect client(bitmap.GetSize());
+    const PanelKey key{client.GetSize(),       s.backgroundColour, s.panelLightColour,
+                       s.panelDarkColour,      s.legendTextColour, s.title};
+    if (!m_panel.IsOk() || !(key == m_panelKey))
+    {
+        m_panel.Create(client.GetSize(), 24);
+        wxMemoryDC dc(m_panel);
+        const std::unique_ptr<wxGraphicsContext> gc(wxGraphicsContext::Create(dc));
+        if (gc)
+        {
+            gc->SetAntialiasMode(wxANTIALIAS_DEFAULT);
+            PaintPanel(*gc, s, client);
+        }
+        m_panelKey = key;
+    }
+
     wxMemoryDC dc(bitmap);
+    dc.DrawBitmap(m_panel, 0, 0);
     const std::unique_ptr<wxGraphicsContext> gc(wxGraphicsContext::Create(dc));
     if (gc)
-        PaintPieChart(*gc, chart, wxRect(bitmap.GetSize()));
+        PaintContent(*gc, chart, client);
+}
+
+void RenderPieChart(wxBitmap& bitmap, const CPieChart& chart)
+{
+    CPieChartPainter().Render(bitmap, chart);
 }

@@ -1,8 +1,6 @@
 // The tilted pie chart window.
 #include "statistics/PieChartWnd.h"
 
-#include "statistics/PieChartPainter.h"
-
 #include <wx/dcclient.h>
 #include <wx/scrolbar.h>
 
@@ -119,16 +117,21 @@ void CPieChartWnd::UpdateScrollBar()
     m_scrollBar->Show(scroll.Needed());
 }
 
-void CPieChartWnd::OnPaint(wxPaintEvent&)
+void CPieChartWnd::Repaint(wxDC& dc)
 {
-    wxPaintDC dc(this);
     const wxSize size = GetClientSize();
     if (size.x <= 0 || size.y <= 0)
         return;
     if (!m_offscreen.IsOk() || m_offscreen.GetSize() != size)
         m_offscreen.Create(size, 24);
-    RenderPieChart(m_offscreen, m_chart);
+    m_painter.Render(m_offscreen, m_chart);
     dc.DrawBitmap(m_offscreen, 0, 0);
+}
+
+void CPieChartWnd::OnPaint(wxPaintEvent&)
+{
+    wxPaintDC dc(this);
+    Repaint(dc);
 }
 
 void CPieChartWnd::OnSize(wxSizeEvent& event)

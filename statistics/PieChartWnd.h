@@ -3,10 +3,12 @@
 #pragma once
 
 #include "statistics/PieChart.h"
+#include "statistics/PieChartPainter.h"
 
 #include <wx/bitmap.h>
 #include <wx/window.h>
 
+class wxDC;
 class wxScrollBar;
 class wxScrollEvent;
 
@@ -36,6 +38,9 @@ class CPieChartWnd : public wxWindow
     wxScrollBar* LegendScrollBar() const { return m_scrollBar; }
     wxRect ClientRect() const { return wxRect(GetClientSize()); }
 
+    // The paint handler's work: draws the chart off-screen and copies it to `dc`.
+    void Repaint(wxDC& dc);
+
   protected:
     wxSize DoGetBestClientSize() const override;
 
@@ -49,6 +54,7 @@ class CPieChartWnd : public wxWindow
     void OnScroll(wxScrollEvent& event);
 
     CPieChart m_chart;
+    CPieChartPainter m_painter;
     wxScrollBar* m_scrollBar = nullptr;
     wxBitmap m_offscreen;
 };
