@@ -107,7 +107,7 @@ std::vector<CSliceShapes> CPieChart::Shapes(const wxRect& client) const
 
 int CPieChart::SliceAt(const wxRect& client, const wxPoint2DDouble& point) const
 {
-    const int index = HitTest(Shapes(client), HitOrder(Spans()), point);
+    const int index = HitTest(Shapes(client), PaintSteps(Spans()), point);
     return index < 0 ? -1 : Ids()[static_cast<size_t>(index)];
 }
 

@@ -173,16 +173,21 @@ std::vector<int> PaintOrder(const std::vector<CSliceSpan>& spans)
     return order;
 }
 
-std::vector<int> HitOrder(const std::vector<CSliceSpan>& spans)
+std::vector<CPaintStep> PaintSteps(const std::vector<CSliceSpan>& spans)
 {
-    const std::vector<int> painted = PaintOrder(spans);
-    std::vector<int> order;
-    for (auto it = painted.rbegin(); it != painted.rend(); ++it)
+    const std::vector<int> order = PaintOrder(spans);
+    std::vector<CPaintStep> steps;
+    const bool twice = order.size() > 1 && order.front() == order.back();
+    for (size_t i = 0; i < order.size(); ++i)
     {
-        if (std::find(order.begin(), order.end(), *it) == order.end())
-            order.push_back(*it);
+        CSliceParts parts = CSliceParts::All;
+        if (twice && i == 0)
+            parts = CSliceParts::FlatWalls;
+        else if (twice && i + 1 == order.size())
+            parts = CSliceParts::TopAndOuterWall;
+        steps.push_back({order[i], parts});
     }
-    return order;
+    return steps;
 }
 
 wxPoint2DDouble RimPoint(const wxRect2DDouble& face, double angle)
@@ -230,15 +235,20 @@ bool CSliceShapes::CurvedWallContains(const CWallPiece& piece, const wxPoint2DDo
     return point.m_y >= TopCentre().m_y + drop && point.m_y <= BottomCentre().m_y + drop;
 }
 
-bool CSliceShapes::Contains(const wxPoint2DDouble& point) const
+bool CSliceShapes::Contains(const wxPoint2DDouble& point, CSliceParts parts) const
 {
+    if (parts != CSliceParts::TopAndOuterWall)
+    {
+        for (const double angle : flatWalls)
+        {
+            if (FlatWallContains(angle, point))
+                return true;
+        }
+    }
+    if (parts == CSliceParts::FlatWalls)
+        return false;
     if (TopFaceContains(point))
         return true;
-    for (const double angle : flatWalls)
-    {
-        if (FlatWallContains(angle, point))
-            return true;
-    }
     for (const CWallPiece& piece : curvedWall)
     {
         if (CurvedWallContains(piece, point))
@@ -290,14 +300,14 @@ CSliceShapes SliceShapes(const CTiltedFaces& faces, const CSliceSpan& span, int 
     return shapes;
 }
 
-int HitTest(const std::vector<CSliceShapes>& shapes, const std::vector<int>& hitOrder,
+int HitTest(const std::vector<CSliceShapes>& shapes, const std::vector<CPaintStep>& steps,
             const wxPoint2DDouble& point)
 {
-    for (const int index : hitOrder)
+    for (auto step = steps.rbegin(); step != steps.rend(); ++step)
     {
-        if (index >= 0 && static_cast<size_t>(index) < shapes.size() &&
-            shapes[static_cast<size_t>(index)].Contains(point))
-            return index;
+        if (step->index >= 0 && static_cast<size_t>(step->index) < shapes.size() &&
+            shapes[static_cast<size_t>(step->index)].Contains(point, step->parts))
+            return step->index;
     }
     return -1;
 }

@@ -49,8 +49,24 @@ bool SpanContains(const CSliceSpan& span, double angle);
 // Indices of the slices in the order they are painted: the back slice (the one over 270)
 // first, the front slice (over 90) last. A slice over both is painted first and last.
 std::vector<int> PaintOrder(const std::vector<CSliceSpan>& spans);
-// The order a click is tested in: the reverse of the paint order, each slice once.
-std::vector<int> HitOrder(const std::vector<CSliceSpan>& spans);
+
+// What one step of the painter's order draws of a slice. A slice painted twice draws its
+// flat walls first, as they face the slices in its gap, which stand nearer the viewer;
+// its top face and outer wall, the nearest of all, come last.
+enum class CSliceParts
+{
+    All,
+    FlatWalls,
+    TopAndOuterWall,
+};
+
+struct CPaintStep
+{
+    int index;
+    CSliceParts parts;
+};
+
+std::vector<CPaintStep> PaintSteps(const std::vector<CSliceSpan>& spans);
 
 // Point of a rim at a parametric angle: the ellipse is a tipped circle, so a slice keeps
 // its share of the rim.
@@ -78,13 +94,13 @@ struct CSliceShapes
     bool TopFaceContains(const wxPoint2DDouble& point) const;
     bool FlatWallContains(double angle, const wxPoint2DDouble& point) const;
     bool CurvedWallContains(const CWallPiece& piece, const wxPoint2DDouble& point) const;
-    bool Contains(const wxPoint2DDouble& point) const;
+    bool Contains(const wxPoint2DDouble& point, CSliceParts parts = CSliceParts::All) const;
 };
 
 CSliceShapes SliceShapes(const CTiltedFaces& faces, const CSliceSpan& span, int gap);
 
-// The first slice in `hitOrder` whose shapes contain `point`, or -1.
-int HitTest(const std::vector<CSliceShapes>& shapes, const std::vector<int>& hitOrder,
+// The slice drawn last at `point`, or -1: the paint steps tested from the last.
+int HitTest(const std::vector<CSliceShapes>& shapes, const std::vector<CPaintStep>& steps,
             const wxPoint2DDouble& point);
 
 // Sizes of the legend, recomputed when the window changes size.
@@ -136,15 +152,18 @@ class CLegendScroll
 // Where the legend's parts go for one paint.
 struct CLegendLayout
 {
-    int top = 0;         // y of the first visible row
-    int rowCount = 0;    // rows drawn
-    int boxX = 0;        // colour boxes
-    int textX = 0;       // legend texts
+    int top = 0;      // y of the first visible row
+    int rowCount = 0; // rows drawn
+    int boxX = 0;     // colour boxes
+    int textX = 0;    // legend texts
     int textWidth = 0;
-    int percentX = 0;    // percentage column
+    int percentX = 0; // percentage column
     int percentWidth = 0;
 
-    int RowTop(int row, const CLegendMetrics& metrics) const { return top + row * metrics.RowStep(); }
+    int RowTop(int row, const CLegendMetrics& metrics) const
+    {
+        return top + row * metrics.RowStep();
+    }
     int Right() const { return percentX + percentWidth; }
 };
 

@@ -84,20 +84,9 @@ wxGraphicsPath CurvedWallPath(wxGraphicsContext& gc, const CSliceShapes& shapes,
     return path;
 }
 
-void DrawSlice(wxGraphicsContext& gc, const CPieSlice& slice, const CSliceShapes& shapes,
-               bool highlight, const wxColour& highlightColour)
+void DrawTopAndOuterWall(wxGraphicsContext& gc, const CPieSlice& slice, const CSliceShapes& shapes,
+                         const wxGraphicsPen& outline, std::vector<wxGraphicsPath>& paths)
 {
-    std::vector<wxGraphicsPath> paths;
-    const wxGraphicsPen outline = gc.CreatePen(wxGraphicsPenInfo(slice.colour, kOutlineWidth));
-
-    for (const double angle : shapes.flatWalls)
-    {
-        paths.push_back(FlatWallPath(gc, shapes, angle));
-        gc.SetBrush(wxBrush(WithAlpha(slice.lightColour, slice.alpha)));
-        gc.SetPen(outline);
-        gc.DrawPath(paths.back());
-    }
-
     const double wallTop = shapes.top.m_y + shapes.top.m_height / 2.0;
     const double wallBottom = shapes.bottom.m_y + shapes.bottom.m_height;
     for (const CWallPiece& piece : shapes.curvedWall)
@@ -111,17 +100,38 @@ void DrawSlice(wxGraphicsContext& gc, const CPieSlice& slice, const CSliceShapes
     }
 
     paths.push_back(TopFacePath(gc, shapes));
-    gc.SetBrush(gc.CreateLinearGradientBrush(0, shapes.top.m_y, 0,
-                                             shapes.top.m_y + shapes.top.m_height,
-                                             WithAlpha(slice.darkColour, slice.alpha),
-                                             WithAlpha(slice.lightColour, slice.alpha)));
+    gc.SetBrush(gc.CreateLinearGradientBrush(
+        0, shapes.top.m_y, 0, shapes.top.m_y + shapes.top.m_height,
+        WithAlpha(slice.darkColour, slice.alpha), WithAlpha(slice.lightColour, slice.alpha)));
     gc.SetPen(outline);
     gc.DrawPath(paths.back());
+}
 
-    if (!highlight)
+// The parts of a slice one paint step asks for, then the highlight over just those.
+void DrawSlice(wxGraphicsContext& gc, const CPieSlice& slice, const CSliceShapes& shapes,
+               CSliceParts parts, const wxColour& highlightColour)
+{
+    std::vector<wxGraphicsPath> paths;
+    const wxGraphicsPen outline = gc.CreatePen(wxGraphicsPenInfo(slice.colour, kOutlineWidth));
+
+    if (parts != CSliceParts::TopAndOuterWall)
+    {
+        for (const double angle : shapes.flatWalls)
+        {
+            paths.push_back(FlatWallPath(gc, shapes, angle));
+            gc.SetBrush(wxBrush(WithAlpha(slice.lightColour, slice.alpha)));
+            gc.SetPen(outline);
+            gc.DrawPath(paths.back());
+        }
+    }
+    if (parts != CSliceParts::FlatWalls)
+        DrawTopAndOuterWall(gc, slice, shapes, outline, paths);
+
+    if (!slice.selected)
         return;
     gc.SetBrush(wxBrush(WithAlpha(highlightColour, kHighlightAlpha)));
-    gc.SetPen(gc.CreatePen(wxGraphicsPenInfo(WithAlpha(highlightColour, 255), kHighlightOutlineWidth)));
+    gc.SetPen(
+        gc.CreatePen(wxGraphicsPenInfo(WithAlpha(highlightColour, 255), kHighlightOutlineWidth)));
     for (const wxGraphicsPath& path : paths)
         gc.DrawPath(path);
 }
@@ -146,8 +156,9 @@ void PaintPanel(wxGraphicsContext& gc, const CPieChartSettings& settings, const 
     gc.DrawText(settings.title, client.x + (client.width - textWidth) / 2.0, client.y + kTitleTop);
 }
 
-void PaintLegend(wxGraphicsContext& gc, const CPieChart& chart, const std::vector<const CPieSlice*>& slices,
-                 const wxRect& client, const wxRect& square)
+void PaintLegend(wxGraphicsContext& gc, const CPieChart& chart,
+                 const std::vector<const CPieSlice*>& slices, const wxRect& client,
+                 const wxRect& square)
 {
     const CPieChartSettings& settings = chart.settings;
     const CLegendMetrics& metrics = chart.Metrics();
@@ -236,14 +247,10 @@ void PaintContent(wxGraphicsContext& gc, const CPieChart& chart, const wxRect& c
         slices.push_back(&entry.second);
     const wxRect square = chart.Square(client);
     const std::vector<CSliceShapes> shapes = chart.Shapes(client);
-    const std::vector<int> order = PaintOrder(chart.Spans());
-    for (size_t k = 0; k < order.size(); ++k)
+    for (const CPaintStep& step : PaintSteps(chart.Spans()))
     {
-        const size_t index = static_cast<size_t>(order[k]);
-        // A slice painted twice (over both back and front) is highlighted once, at the end.
-        const bool paintedAgain = k == 0 && order.size() > 1 && order.back() == order.front();
-        DrawSlice(gc, *slices[index], shapes[index], slices[index]->selected && !paintedAgain,
-                  chart.settings.highlightColour);
+        const size_t index = static_cast<size_t>(step.index);
+        DrawSlice(gc, *slices[index], shapes[index], step.parts, chart.settings.highlightColour);
     }
 
     PaintLegend(gc, chart, slices, client, square);
@@ -269,8 +276,8 @@ void CPieChartPainter::Render(wxBitmap& bitmap, const CPieChart& chart)
 {
     const CPieChartSettings& s = chart.settings;
     const wxRect client(bitmap.GetSize());
-    const PanelKey key{client.GetSize(),       s.backgroundColour, s.panelLightColour,
-                       s.panelDarkColour,      s.legendTextColour, s.title};
+    const PanelKey key{client.GetSize(),  s.backgroundColour, s.panelLightColour,
+                       s.panelDarkColour, s.legendTextColour, s.title};
     if (!m_panel.IsOk() || !(key == m_panelKey))
     {
         m_panel.Create(client.GetSize(), 24);

@@ -63,16 +63,20 @@ bool CStatistikDlg::Create(wxWindow* parent, const CStatisticsFigures& figures)
     if (wxSizer* sizer = GetSizer())
     {
         sizer->SetSizeHints(this);
-        Bind(wxEVT_SHOW, [this, sizer](wxShowEvent& event) {
-            event.Skip();
-            if (!event.IsShown() || m_chart->GetMinSize() == kChartSmallestSize)
-                return;
-            CallAfter([this, sizer] {
-                m_chart->SetMinSize(kChartSmallestSize);
-                m_chart->GetParent()->SetMinSize(kChartSmallestSize);
-                SetMinSize(sizer->ComputeFittingWindowSize(this));
-            });
-        });
+        Bind(wxEVT_SHOW,
+             [this, sizer](wxShowEvent& event)
+             {
+                 event.Skip();
+                 if (!event.IsShown() || m_chart->GetMinSize() == kChartSmallestSize)
+                     return;
+                 CallAfter(
+                     [this, sizer]
+                     {
+                         m_chart->SetMinSize(kChartSmallestSize);
+                         m_chart->GetParent()->SetMinSize(kChartSmallestSize);
+                         SetMinSize(sizer->ComputeFittingWindowSize(this));
+                     });
+             });
     }
 
     // The chart takes its settings at its final size: the slices' gap depends on it.

@@ -89,8 +89,8 @@ void RenderWholeChart(benchmark::State& state)
 // The window repaints itself: off-screen drawing and the copy to the screen.
 void FullRepaint(benchmark::State& state)
 {
-    auto* frame = new wxFrame(nullptr, wxID_ANY, "chart", wxPoint(0, 0), wxDefaultSize,
-                              wxBORDER_NONE);
+    auto* frame =
+        new wxFrame(nullptr, wxID_ANY, "chart", wxPoint(0, 0), wxDefaultSize, wxBORDER_NONE);
     frame->SetClientSize(kSize);
     auto* window = new CPieChartWnd;
     window->Create("Channel mix", wxRect(kSize), frame, wxID_ANY);
@@ -171,11 +171,15 @@ int main(int argc, char** argv)
     }
 
     benchmark::RegisterBenchmark(kFill, PlainFill)->Unit(benchmark::kMillisecond)->UseRealTime();
-    benchmark::RegisterBenchmark(kRender, RenderChart)->Unit(benchmark::kMillisecond)->UseRealTime();
+    benchmark::RegisterBenchmark(kRender, RenderChart)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
     benchmark::RegisterBenchmark(kRenderWhole, RenderWholeChart)
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime();
-    benchmark::RegisterBenchmark(kRepaint, FullRepaint)->Unit(benchmark::kMillisecond)->UseRealTime();
+    benchmark::RegisterBenchmark(kRepaint, FullRepaint)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
 
     benchmark::ConsoleReporter console(isatty(fileno(stdout))
                                            ? benchmark::ConsoleReporter::OO_ColorTabular

@@ -1,19 +1,29 @@
 // The pie chart's geometry and legend, without a window: colours, share texts, the pie
 // square and faces, slices, painter's order and hit test, legend metrics, scrolling and
 // layout.
-#include "statistics/PieChart.h"
 #include "statistics/PieChartGeometry.h"
+#include "statistics/PieChart.h"
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 namespace
 {
-std::vector<int> Spans(double start, const std::vector<double>& sweeps,
-                       std::vector<int> (*order)(const std::vector<CSliceSpan>&))
+// The paint steps as text: the index, then "w" for flat walls only, "t" for top face and
+// outer wall only.
+std::string Steps(double start, const std::vector<double>& sweeps)
 {
-    return order(SliceSpans(start, sweeps));
+    std::string text;
+    for (const CPaintStep& step : PaintSteps(SliceSpans(start, sweeps)))
+    {
+        text += (text.empty() ? "" : ",") + std::to_string(step.index);
+        text += step.parts == CSliceParts::FlatWalls         ? "w"
+                : step.parts == CSliceParts::TopAndOuterWall ? "t"
+                                                             : "";
+    }
+    return text;
 }
 
 TEST(PieChartColours, LightenAndDarkenTowardsWhiteAndBlackAndAreOpaque)
@@ -36,7 +46,7 @@ TEST(PieChartShareText, TwoDecimalsWithALeadingZeroBelowTenPercent)
         double share;
         const char* text;
     } cases[] = {
-        {0.0525, "05.25%"}, {1.0, "100.00%"}, {0.1, "10.00%"},     {0.005, "00.50%"},
+        {0.0525, "05.25%"},  {1.0, "100.00%"},    {0.1, "10.00%"}, {0.005, "00.50%"},
         {1.0 / 3, "33.33%"}, {0.09999, "10.00%"}, {0.0, "00.00%"}, {0.0525f, "05.25%"},
     };
     for (const auto& c : cases)
@@ -173,23 +183,23 @@ TEST(PieChartOrder, BackSliceFirstFrontSliceLastBothWaysRound)
         const char* what;
         double start;
         std::vector<double> sweeps;
-        std::vector<int> paint;
-        std::vector<int> hit;
+        std::vector<int> order;
+        const char* steps;
     } cases[] = {
-        {"quarters", 0, {90, 90, 90, 90}, {3, 2, 0, 1}, {1, 0, 2, 3}},
-        {"quarters turned", 45, {90, 90, 90, 90}, {2, 1, 3, 0}, {0, 3, 1, 2}},
-        {"six slices", 70, {40, 60, 80, 50, 70, 60}, {3, 2, 1, 4, 5, 0}, {0, 5, 4, 1, 2, 3}},
+        {"quarters", 0, {90, 90, 90, 90}, {3, 2, 0, 1}, "3,2,0,1"},
+        {"quarters turned", 45, {90, 90, 90, 90}, {2, 1, 3, 0}, "2,1,3,0"},
+        {"six slices", 70, {40, 60, 80, 50, 70, 60}, {3, 2, 1, 4, 5, 0}, "3,2,1,4,5,0"},
         // one slice over both 90 and 270: first and last; the others one way only
-        {"both, starting right of the front", 60, {250, 50, 60}, {0, 1, 2, 0}, {0, 2, 1}},
-        {"both, starting above the back", 300, {340, 10, 10}, {0, 1, 2, 0}, {0, 2, 1}},
-        {"both, starting left", 100, {352, 4, 4}, {0, 2, 1, 0}, {0, 1, 2}},
-        {"one slice", 10, {360}, {0}, {0}},
-        {"none", 0, {}, {}, {}},
+        {"both, starting right of the front", 60, {250, 50, 60}, {0, 1, 2, 0}, "0w,1,2,0t"},
+        {"both, starting above the back", 300, {340, 10, 10}, {0, 1, 2, 0}, "0w,1,2,0t"},
+        {"both, starting left", 100, {352, 4, 4}, {0, 2, 1, 0}, "0w,2,1,0t"},
+        {"one slice", 10, {360}, {0}, "0"},
+        {"none", 0, {}, {}, ""},
     };
     for (const auto& c : cases)
     {
-        EXPECT_EQ(Spans(c.start, c.sweeps, PaintOrder), c.paint) << c.what;
-        EXPECT_EQ(Spans(c.start, c.sweeps, HitOrder), c.hit) << c.what;
+        EXPECT_EQ(PaintOrder(SliceSpans(c.start, c.sweeps)), c.order) << c.what;
+        EXPECT_EQ(Steps(c.start, c.sweeps), c.steps) << c.what;
     }
 }
 
@@ -241,17 +251,17 @@ TEST(PieChartHitTest, PointsOnFacesAndWallsAndTheNearerOfTwoOverlappingSlices)
     const std::vector<CSliceSpan> spans = SliceSpans(0, {180, 180});
     const std::vector<CSliceShapes> shapes = {SliceShapes(faces, spans[0], 0),
                                               SliceShapes(faces, spans[1], 0)};
-    const std::vector<int> order = HitOrder(spans);
+    const std::vector<CPaintStep> order = PaintSteps(spans);
 
     const wxPoint2DDouble overlap(75, 140);
     ASSERT_TRUE(shapes[0].TopFaceContains(overlap));
     ASSERT_TRUE(shapes[1].Contains(overlap)) << "the back slice's cut face lies there too";
     EXPECT_EQ(HitTest(shapes, order, overlap), 0);
 
-    EXPECT_EQ(HitTest(shapes, order, {150, 100}), 1);    // back half of the top face
-    EXPECT_EQ(HitTest(shapes, order, {150, 210}), 0);    // front wall below the top face
-    EXPECT_EQ(HitTest(shapes, order, {150, 240}), -1);   // below the bottom rim
-    EXPECT_EQ(HitTest(shapes, order, {2, 60}), -1);      // the square's corner
+    EXPECT_EQ(HitTest(shapes, order, {150, 100}), 1);  // back half of the top face
+    EXPECT_EQ(HitTest(shapes, order, {150, 210}), 0);  // front wall below the top face
+    EXPECT_EQ(HitTest(shapes, order, {150, 240}), -1); // below the bottom rim
+    EXPECT_EQ(HitTest(shapes, order, {2, 60}), -1);    // the square's corner
     EXPECT_EQ(HitTest(shapes, order, {299, 250}), -1);
 
     // Pushed apart, the gap between the halves is empty.
@@ -260,6 +270,22 @@ TEST(PieChartHitTest, PointsOnFacesAndWallsAndTheNearerOfTwoOverlappingSlices)
     EXPECT_EQ(HitTest(apart, order, {100, 120}), 1); // the back half's cut face
     EXPECT_EQ(HitTest(apart, order, {150, 150}), -1);
     EXPECT_EQ(HitTest(apart, order, {150, 170}), 0);
+}
+
+TEST(PieChartHitTest, ASliceOverFrontAndBackHidesItsCutFacesBehindTheOthers)
+{
+    // Three quarters from 70: its end wall at 340 faces the small slice, which is nearer.
+    const CTiltedFaces faces = TiltedFaces(wxRect(0, 0, 300, 300), 50, 0.5);
+    const std::vector<CSliceSpan> spans = SliceSpans(70, {270, 90});
+    const std::vector<CSliceShapes> shapes = {SliceShapes(faces, spans[0], 0),
+                                              SliceShapes(faces, spans[1], 0)};
+    const std::vector<CPaintStep> steps = PaintSteps(spans);
+    ASSERT_EQ(shapes[0].flatWalls, std::vector<double>{340});
+    const wxPoint2DDouble onBoth(240, 135); // the small slice's top face over the cut face
+    ASSERT_TRUE(shapes[0].FlatWallContains(340, onBoth));
+    ASSERT_TRUE(shapes[1].TopFaceContains(onBoth));
+    EXPECT_EQ(HitTest(shapes, steps, onBoth), 1);
+    EXPECT_EQ(HitTest(shapes, steps, {150, 100}), 0);
 }
 
 TEST(PieChartHitTest, AClickSelectsOnlyTheSliceUnderIt)

@@ -32,9 +32,12 @@ struct SliceSpec
 };
 
 const SliceSpec kSixSlices[] = {
-    {"TV SD fta", wxColour(100, 149, 237), 20}, {"TV HD fta", wxColour(154, 205, 50), 8},
-    {"TV SD \xE2\x82\xAC", wxColour(0, 100, 0), 10}, {"TV HD \xE2\x82\xAC", wxColour(176, 196, 222), 4},
-    {"Radio", wxColour(205, 92, 92), 5},      {"Radio \xE2\x82\xAC", wxColour(220, 20, 60), 3},
+    {"TV SD fta", wxColour(100, 149, 237), 20},
+    {"TV HD fta", wxColour(154, 205, 50), 8},
+    {"TV SD \xE2\x82\xAC", wxColour(0, 100, 0), 10},
+    {"TV HD \xE2\x82\xAC", wxColour(176, 196, 222), 4},
+    {"Radio", wxColour(205, 92, 92), 5},
+    {"Radio \xE2\x82\xAC", wxColour(220, 20, 60), 3},
 };
 
 // A chart set up as the statistics dialog sets up its own.
@@ -73,17 +76,22 @@ wxColour Pixel(const wxImage& image, const wxPoint2DDouble& at)
 
 wxColour Mix(const wxColour& from, const wxColour& to, double t)
 {
-    auto mix = [t](int a, int b) { return static_cast<unsigned char>(std::lround(a + (b - a) * t)); };
+    auto mix = [t](int a, int b)
+    { return static_cast<unsigned char>(std::lround(a + (b - a) * t)); };
     return wxColour(mix(from.Red(), to.Red()), mix(from.Green(), to.Green()),
                     mix(from.Blue(), to.Blue()));
 }
 
+bool Close(const wxColour& actual, const wxColour& expected, int tolerance)
+{
+    return std::max({std::abs(actual.Red() - expected.Red()),
+                     std::abs(actual.Green() - expected.Green()),
+                     std::abs(actual.Blue() - expected.Blue())}) <= tolerance;
+}
+
 ::testing::AssertionResult Near(const wxColour& actual, const wxColour& expected, int tolerance)
 {
-    const int worst = std::max({std::abs(actual.Red() - expected.Red()),
-                                std::abs(actual.Green() - expected.Green()),
-                                std::abs(actual.Blue() - expected.Blue())});
-    if (worst <= tolerance)
+    if (Close(actual, expected, tolerance))
         return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << actual.GetAsString(wxC2S_CSS_SYNTAX) << " is not near "
                                          << expected.GetAsString(wxC2S_CSS_SYNTAX);
@@ -138,7 +146,8 @@ TEST(PieChartRender, EachSliceShowsItsOwnColoursWhereItLies)
 TEST(PieChartRender, WallsOfTheFrontSliceShowBelowItsTopFace)
 {
     // One slice over the front: its outer wall runs from the slice colour to its dark one.
-    CPieChart chart = MakeChart({{"Front", wxColour(200, 40, 40), 1}, {"Back", wxColour(40, 40, 200), 3}});
+    CPieChart chart =
+        MakeChart({{"Front", wxColour(200, 40, 40), 1}, {"Back", wxColour(40, 40, 200), 3}});
     chart.SetStartAngle(45);
     const wxImage image = Render(chart);
     const CSliceShapes front = chart.Shapes(wxRect(kSize))[0];
@@ -189,8 +198,8 @@ TEST(PieChartRender, LegendRowsShowEachSliceColourBesideThePie)
         int longest = 0;
         for (int x = square.GetRight(); x < kSize.x; ++x)
         {
-            run = Near(wxColour(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y)),
-                       entry.second.colour, 2)
+            run = Close(wxColour(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y)),
+                        entry.second.colour, 2)
                       ? run + 1
                       : 0;
             longest = std::max(longest, run);
@@ -232,8 +241,8 @@ TEST(PieChartRender, TheLegendBackgroundShowsWithSlicesOnly)
     for (int y = 0; y < kSize.y && !found; ++y)
     {
         for (int x = kSize.x / 2; x < kSize.x && !found; ++x)
-            found = Near(wxColour(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y)),
-                         kLegendBackground, 1);
+            found = Close(wxColour(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y)),
+                          kLegendBackground, 1);
     }
     EXPECT_TRUE(found);
 }
@@ -304,7 +313,8 @@ TEST_F(PieChartWindow, ScrollBarMovesTheLegendByWholeRows)
     AddSlices(12);
     wxScrollBar* bar = chart->LegendScrollBar();
     const int step = chart->Chart().Metrics().RowStep();
-    auto scroll = [bar](wxEventType type, int position) {
+    auto scroll = [bar](wxEventType type, int position)
+    {
         wxScrollEvent event(type, bar->GetId(), position, wxVERTICAL);
         event.SetEventObject(bar);
         bar->GetEventHandler()->ProcessEvent(event);
@@ -316,8 +326,9 @@ TEST_F(PieChartWindow, ScrollBarMovesTheLegendByWholeRows)
     scroll(wxEVT_SCROLL_THUMBTRACK, step + step / 2);
     EXPECT_EQ(chart->Chart().Scroll().FirstRow(), 1);
     scroll(wxEVT_SCROLL_THUMBTRACK, bar->GetRange());
-    EXPECT_EQ(chart->Chart().Scroll().FirstRow(), 12 - RowsThatFit(chart->Chart().Square(chart->ClientRect()),
-                                                                    chart->Chart().Metrics()));
+    EXPECT_EQ(
+        chart->Chart().Scroll().FirstRow(),
+        12 - RowsThatFit(chart->Chart().Square(chart->ClientRect()), chart->Chart().Metrics()));
     scroll(wxEVT_SCROLL_TOP, 0);
     EXPECT_EQ(chart->Chart().Scroll().FirstRow(), 0);
     Flush();
@@ -332,7 +343,8 @@ TEST_F(PieChartWindow, ClickSelectsTheSliceUnderThePointer)
     const wxPoint2DDouble inSlice =
         RimPoint(wxRect2DDouble(centre.m_x - 20, centre.m_y - 10, 40, 20),
                  shapes[1].span.start + shapes[1].span.sweep / 2);
-    auto click = [this](const wxPoint2DDouble& at) {
+    auto click = [this](const wxPoint2DDouble& at)
+    {
         wxMouseEvent event(wxEVT_LEFT_DOWN);
         event.SetPosition(wxPoint(static_cast<int>(at.m_x), static_cast<int>(at.m_y)));
         event.SetEventObject(chart);

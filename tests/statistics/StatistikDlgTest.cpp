@@ -27,7 +27,8 @@ namespace
 class CDialogCatcher : public wxModalDialogHook
 {
   public:
-    explicit CDialogCatcher(std::function<void(CStatistikDlg&)> inspect) : inspect(std::move(inspect))
+    explicit CDialogCatcher(std::function<void(CStatistikDlg&)> inspect)
+        : inspect(std::move(inspect))
     {
         Register();
     }
@@ -82,7 +83,8 @@ std::map<wxString, double> SliceValues(const CPieChartWnd& chart)
 std::vector<wxString> Captions(wxDialog& dialog)
 {
     std::vector<wxString> texts{dialog.GetTitle()};
-    std::function<void(wxWindow&)> collect = [&](wxWindow& window) {
+    std::function<void(wxWindow&)> collect = [&](wxWindow& window)
+    {
         for (wxWindow* child : window.GetChildren())
         {
             const bool figure = child->GetId() >= IDC_STATISTICS_SATELLITES &&
@@ -109,65 +111,68 @@ TEST_F(StatisticsDialog, CommandShowsTheCountsOfTheBuiltInDatabase)
     const CStatisticsFigures figures = doc->StatisticsFigures();
     ASSERT_GT(figures.scrambledTv, 0);
 
-    CDialogCatcher catcher([&](CStatistikDlg& dialog) {
-        EXPECT_EQ(dialog.GetTitle(), "Statistics");
-        EXPECT_EQ(dialog.GetParent(), doc->GetDocumentWindow());
-        EXPECT_EQ(Field(dialog, IDC_STATISTICS_TV), "30");
-        EXPECT_EQ(Field(dialog, IDC_STATISTICS_RADIO), "6");
-        EXPECT_EQ(Field(dialog, IDC_STATISTICS_TOTAL), "36");
-        EXPECT_EQ(Field(dialog, IDC_STATISTICS_STATUS), "unknown");
-        EXPECT_EQ(Field(dialog, IDC_STATISTICS_TRANSPONDERS), "2306");
-        EXPECT_EQ(Field(dialog, IDC_STATISTICS_SATELLITES), "103");
-        EXPECT_EQ(Field(dialog, IDC_STATISTICS_EXTRA), "0");
-        EXPECT_EQ(dialog.GetEscapeId(), IDC_STATISTICS_CLOSE);
+    CDialogCatcher catcher(
+        [&](CStatistikDlg& dialog)
+        {
+            EXPECT_EQ(dialog.GetTitle(), "Statistics");
+            EXPECT_EQ(dialog.GetParent(), doc->GetDocumentWindow());
+            EXPECT_EQ(Field(dialog, IDC_STATISTICS_TV), "30");
+            EXPECT_EQ(Field(dialog, IDC_STATISTICS_RADIO), "6");
+            EXPECT_EQ(Field(dialog, IDC_STATISTICS_TOTAL), "36");
+            EXPECT_EQ(Field(dialog, IDC_STATISTICS_STATUS), "unknown");
+            EXPECT_EQ(Field(dialog, IDC_STATISTICS_TRANSPONDERS), "2306");
+            EXPECT_EQ(Field(dialog, IDC_STATISTICS_SATELLITES), "103");
+            EXPECT_EQ(Field(dialog, IDC_STATISTICS_EXTRA), "0");
+            EXPECT_EQ(dialog.GetEscapeId(), IDC_STATISTICS_CLOSE);
 
-        CPieChartWnd* chart = dialog.Chart();
-        ASSERT_NE(chart, nullptr);
-        EXPECT_EQ(chart->GetId(), IDC_STATISTICS_CHART);
-        const CPieChartSettings& s = chart->Chart().settings;
-        EXPECT_EQ(s.title, ResourceString(IDS_STATISTICS_CHART_TITLE));
-        std::map<wxString, double> expected{
-            {"TV SD fta", figures.tvServices - figures.scrambledTv},
-            {L"TV SD \u20AC", figures.scrambledTv},
-            {"Radio", figures.radioServices - figures.scrambledRadio},
-            {L"Radio \u20AC", figures.scrambledRadio}};
-        for (auto it = expected.begin(); it != expected.end();)
-            it = it->second > 0 ? std::next(it) : expected.erase(it);
-        EXPECT_EQ(SliceValues(*chart), expected);
-        for (const auto& entry : chart->Chart().Slices())
-            EXPECT_EQ(entry.second.legendText, entry.second.name);
-        EXPECT_EQ(chart->Chart().Slices().begin()->second.colour, wxColour(100, 149, 237));
+            CPieChartWnd* chart = dialog.Chart();
+            ASSERT_NE(chart, nullptr);
+            EXPECT_EQ(chart->GetId(), IDC_STATISTICS_CHART);
+            const CPieChartSettings& s = chart->Chart().settings;
+            EXPECT_EQ(s.title, ResourceString(IDS_STATISTICS_CHART_TITLE));
+            std::map<wxString, double> expected{
+                {"TV SD fta", figures.tvServices - figures.scrambledTv},
+                {L"TV SD \u20AC", figures.scrambledTv},
+                {"Radio", figures.radioServices - figures.scrambledRadio},
+                {L"Radio \u20AC", figures.scrambledRadio}};
+            for (auto it = expected.begin(); it != expected.end();)
+                it = it->second > 0 ? std::next(it) : expected.erase(it);
+            EXPECT_EQ(SliceValues(*chart), expected);
+            for (const auto& entry : chart->Chart().Slices())
+                EXPECT_EQ(entry.second.legendText, entry.second.name);
+            EXPECT_EQ(chart->Chart().Slices().begin()->second.colour, wxColour(100, 149, 237));
 
-        EXPECT_EQ(s.tilt, 50);
-        EXPECT_EQ(s.startAngle, 70);
-        EXPECT_EQ(s.pieOffset, 35);
-        EXPECT_EQ(s.panelBaseColour, wxColour(180, 180, 180));
-        EXPECT_EQ(s.panelDarkColour, wxColour(172, 172, 172));
-        EXPECT_EQ(s.panelLightColour, wxColour(238, 238, 238));
-        EXPECT_EQ(s.legendBackgroundColour, wxColour(220, 220, 200));
-        const int pieWidth = static_cast<int>(chart->Chart().Faces(chart->ClientRect()).top.m_width);
-        EXPECT_GE(pieWidth, 150);
-        for (const auto& entry : chart->Chart().Slices())
-            EXPECT_EQ(entry.second.gap, 10 * pieWidth / 100) << "10 until the slider moves";
+            EXPECT_EQ(s.tilt, 50);
+            EXPECT_EQ(s.startAngle, 70);
+            EXPECT_EQ(s.pieOffset, 35);
+            EXPECT_EQ(s.panelBaseColour, wxColour(180, 180, 180));
+            EXPECT_EQ(s.panelDarkColour, wxColour(172, 172, 172));
+            EXPECT_EQ(s.panelLightColour, wxColour(238, 238, 238));
+            EXPECT_EQ(s.legendBackgroundColour, wxColour(220, 220, 200));
+            const int pieWidth =
+                static_cast<int>(chart->Chart().Faces(chart->ClientRect()).top.m_width);
+            EXPECT_GE(pieWidth, 150);
+            for (const auto& entry : chart->Chart().Slices())
+                EXPECT_EQ(entry.second.gap, 10 * pieWidth / 100) << "10 until the slider moves";
 
-        wxSlider* rotation = Slider(dialog, IDC_STATISTICS_ROTATION);
-        wxSlider* separation = Slider(dialog, IDC_STATISTICS_SEPARATION);
-        ASSERT_TRUE(rotation && separation);
-        EXPECT_EQ(rotation->GetMin(), 0);
-        EXPECT_EQ(rotation->GetMax(), 360);
-        EXPECT_EQ(rotation->GetValue(), 70);
-        EXPECT_EQ(separation->GetMin(), 0);
-        EXPECT_EQ(separation->GetMax(), 20);
-        EXPECT_EQ(separation->GetValue(), 7);
+            wxSlider* rotation = Slider(dialog, IDC_STATISTICS_ROTATION);
+            wxSlider* separation = Slider(dialog, IDC_STATISTICS_SEPARATION);
+            ASSERT_TRUE(rotation && separation);
+            EXPECT_EQ(rotation->GetMin(), 0);
+            EXPECT_EQ(rotation->GetMax(), 360);
+            EXPECT_EQ(rotation->GetValue(), 70);
+            EXPECT_EQ(separation->GetMin(), 0);
+            EXPECT_EQ(separation->GetMax(), 20);
+            EXPECT_EQ(separation->GetValue(), 7);
 
-        MoveSlider(dialog, IDC_STATISTICS_ROTATION, 360);
-        EXPECT_EQ(chart->Chart().settings.startAngle, 0);
-        MoveSlider(dialog, IDC_STATISTICS_ROTATION, 125);
-        EXPECT_EQ(chart->Chart().settings.startAngle, 125);
-        MoveSlider(dialog, IDC_STATISTICS_SEPARATION, 20);
-        for (const auto& entry : chart->Chart().Slices())
-            EXPECT_EQ(entry.second.gap, 20 * pieWidth / 100);
-    });
+            MoveSlider(dialog, IDC_STATISTICS_ROTATION, 360);
+            EXPECT_EQ(chart->Chart().settings.startAngle, 0);
+            MoveSlider(dialog, IDC_STATISTICS_ROTATION, 125);
+            EXPECT_EQ(chart->Chart().settings.startAngle, 125);
+            MoveSlider(dialog, IDC_STATISTICS_SEPARATION, 20);
+            for (const auto& entry : chart->Chart().Slices())
+                EXPECT_EQ(entry.second.gap, 20 * pieWidth / 100);
+        });
     Command(ID_STATISTICS);
     EXPECT_EQ(catcher.caught, 1);
     EXPECT_TRUE(messages.empty());
@@ -204,15 +209,17 @@ TEST_F(StatisticsDialog, FreeSlotsCountNowhereWhateverTheirOtherFieldsHold)
         break;
     }
 
-    CDialogCatcher catcher([&](CStatistikDlg& dialog) {
-        EXPECT_EQ(Field(dialog, IDC_STATISTICS_TV), "0");
-        EXPECT_EQ(Field(dialog, IDC_STATISTICS_RADIO), "0");
-        EXPECT_EQ(Field(dialog, IDC_STATISTICS_TOTAL), "0");
-        EXPECT_EQ(Field(dialog, IDC_STATISTICS_TRANSPONDERS), "2306");
-        EXPECT_EQ(Field(dialog, IDC_STATISTICS_SATELLITES), "103");
-        EXPECT_TRUE(dialog.Chart()->Chart().Slices().empty());
-        EXPECT_FALSE(dialog.Chart()->LegendScrollBar()->IsShown());
-    });
+    CDialogCatcher catcher(
+        [&](CStatistikDlg& dialog)
+        {
+            EXPECT_EQ(Field(dialog, IDC_STATISTICS_TV), "0");
+            EXPECT_EQ(Field(dialog, IDC_STATISTICS_RADIO), "0");
+            EXPECT_EQ(Field(dialog, IDC_STATISTICS_TOTAL), "0");
+            EXPECT_EQ(Field(dialog, IDC_STATISTICS_TRANSPONDERS), "2306");
+            EXPECT_EQ(Field(dialog, IDC_STATISTICS_SATELLITES), "103");
+            EXPECT_TRUE(dialog.Chart()->Chart().Slices().empty());
+            EXPECT_FALSE(dialog.Chart()->LegendScrollBar()->IsShown());
+        });
     Command(ID_STATISTICS);
     EXPECT_EQ(catcher.caught, 1);
 }
@@ -225,10 +232,12 @@ TEST_F(StatisticsDialog, AllFreeToAirGivesTwoSlices)
     for (auto& service : doc->services)
         service->setScrambled(false);
 
-    CDialogCatcher catcher([&](CStatistikDlg& dialog) {
-        const std::map<wxString, double> expected{{"TV SD fta", 30}, {"Radio", 6}};
-        EXPECT_EQ(SliceValues(*dialog.Chart()), expected);
-    });
+    CDialogCatcher catcher(
+        [&](CStatistikDlg& dialog)
+        {
+            const std::map<wxString, double> expected{{"TV SD fta", 30}, {"Radio", 6}};
+            EXPECT_EQ(SliceValues(*dialog.Chart()), expected);
+        });
     Command(ID_STATISTICS);
     EXPECT_EQ(catcher.caught, 1);
 }
@@ -245,11 +254,13 @@ TEST_F(StatisticsDialog, EveryTextIsTranslated)
         std::vector<wxString> captions;
         wxString chartTitle;
         std::map<wxString, double> slices;
-        CDialogCatcher catcher([&](CStatistikDlg& dialog) {
-            captions = Captions(dialog);
-            chartTitle = dialog.Chart()->Chart().settings.title;
-            slices = SliceValues(*dialog.Chart());
-        });
+        CDialogCatcher catcher(
+            [&](CStatistikDlg& dialog)
+            {
+                captions = Captions(dialog);
+                chartTitle = dialog.Chart()->Chart().settings.title;
+                slices = SliceValues(*dialog.Chart());
+            });
         Command(ID_STATISTICS);
         ASSERT_EQ(catcher.caught, 1);
         EXPECT_EQ(chartTitle, ResourceString(IDS_STATISTICS_CHART_TITLE));
