@@ -227,6 +227,16 @@ wxMenu* CLanguageLibrary::LoadPopupMenu(int id)
     return m_resource ? m_resource->LoadMenu(ResourceName(id)) : nullptr;
 }
 
+bool CLanguageLibrary::LoadDialog(wxDialog* dialog, wxWindow* parent, int id)
+{
+    return m_resource && m_resource->LoadDialog(dialog, parent, ResourceName(id));
+}
+
+bool CLanguageLibrary::AttachPlaceholder(int placeholder, wxWindow* control, wxWindow* parent)
+{
+    return m_resource && m_resource->AttachUnknownControl(ResourceName(placeholder), control, parent);
+}
+
 wxRibbonBar* CLanguageLibrary::LoadRibbon(wxWindow* parent, int id)
 {
     if (!m_resource)
