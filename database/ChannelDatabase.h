@@ -20,8 +20,9 @@ struct CStatisticsFigures
     int radioServices = 0;
     int transponders = 0;
     int satellites = 0;
-    int hdTv = 0;
-    int hdRadio = 0;
+    // The receiver keeps no HD flag: the HD counts and the extra count stay 0.
+    int hdServices = 0;
+    int scrambledHd = 0;
     int extra = 0;
     int scrambledTv = 0;
     int scrambledRadio = 0;

@@ -10,6 +10,7 @@
 #include "languages/Resources.h"
 #include "languages/WindowIds.h"
 #include "resources/BuiltinDatabase.h"
+#include "statistics/StatistikDlg.h"
 
 #include <wx/app.h>
 #include <wx/busyinfo.h>
@@ -302,8 +303,7 @@ void CQuellorin9750Doc::OnUpdateAlwaysEnabled(wxUpdateUIEvent& event)
 
 void CQuellorin9750Doc::OnStatistics(wxCommandEvent&)
 {
-    const CStatisticsFigures f = db.StatisticsFigures();
-    ShowMessage(wxString::Format(ResourceString(IDS_STATISTICS_FIGURES), f.tvServices, f.radioServices,
-                                 f.transponders, f.satellites, f.scrambledTv, f.scrambledRadio),
-                GetUserReadableName(), wxOK | wxICON_INFORMATION, GetDocumentWindow());
+    CStatistikDlg dialog;
+    if (dialog.Create(GetDocumentWindow(), db.StatisticsFigures()))
+        dialog.ShowModal();
 }

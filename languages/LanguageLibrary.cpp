@@ -229,11 +229,12 @@ wxMenu* CLanguageLibrary::LoadPopupMenu(int id)
 
 bool CLanguageLibrary::LoadDialog(wxDialog* dialog, wxWindow* parent, int id)
 {
-    if (!m_resource)
-        return false;
-    // The caller reports a missing dialog in its own way.
-    wxLogNull quiet;
-    return m_resource->LoadDialog(dialog, parent, ResourceName(id));
+    return m_resource && m_resource->LoadDialog(dialog, parent, ResourceName(id));
+}
+
+bool CLanguageLibrary::AttachPlaceholder(int placeholder, wxWindow* control, wxWindow* parent)
+{
+    return m_resource && m_resource->AttachUnknownControl(ResourceName(placeholder), control, parent);
 }
 
 wxRibbonBar* CLanguageLibrary::LoadRibbon(wxWindow* parent, int id)

@@ -1,5 +1,5 @@
 // The language library of the running language: one XRC file beside the program holding
-// the string table, the popup menus and the ribbon (later also the dialog templates).
+// the string table, the popup menus, the ribbon and the dialog templates.
 #pragma once
 
 #include "database/StringLookup.h"
@@ -48,10 +48,13 @@ class CLanguageLibrary : public IStringLookup
     wxMenu* LoadPopupMenu(int id);
     // The ribbon, created as a child of `parent` and realised; null when it is missing.
     wxRibbonBar* LoadRibbon(wxWindow* parent, int id = IDR_RIBBON);
-    // Builds `dialog` (created with the default constructor) from the dialog template `id`
-    // as a child of `parent`. False when the library has no such dialog.
+    // Creates `dialog` from dialog template `id` as a child of `parent`; false when the
+    // library has no such template. Its controls carry their control ids as window ids.
     bool LoadDialog(wxDialog* dialog, wxWindow* parent, int id);
-    // The XRC resource itself, for the dialog templates; null before a successful Load.
+    // Puts `control` in the place of the template's placeholder (class "unknown") named
+    // `placeholder` in the dialog `parent`.
+    bool AttachPlaceholder(int placeholder, wxWindow* control, wxWindow* parent);
+    // The XRC resource itself; null before a successful Load.
     wxXmlResource* Resource() { return m_resource.get(); }
 
   private:

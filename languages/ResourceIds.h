@@ -42,6 +42,23 @@ inline constexpr int IDR_POPUP_FAVOURITES_ROOT = 321;
 inline constexpr int IDD_MOVE_TO_POSITION = 338;
 inline constexpr int IDC_POSITION_EDIT = 1010;
 inline constexpr int IDC_POSITION_SPIN = 1015;
+// Dialog templates, named by their id in the library; their controls are named by their
+// control ids.
+inline constexpr int IDD_STATISTICS = 322;
+
+// Statistics dialog (322). The pie chart takes the place of the placeholder 1 ("unknown"
+// in the library); 2 closes the dialog.
+inline constexpr int IDC_STATISTICS_CHART = 1;
+inline constexpr int IDC_STATISTICS_CLOSE = 2;
+inline constexpr int IDC_STATISTICS_SATELLITES = 1009;
+inline constexpr int IDC_STATISTICS_TV = 1042;
+inline constexpr int IDC_STATISTICS_RADIO = 1043;
+inline constexpr int IDC_STATISTICS_TOTAL = 1046;
+inline constexpr int IDC_STATISTICS_STATUS = 1047;
+inline constexpr int IDC_STATISTICS_TRANSPONDERS = 1048;
+inline constexpr int IDC_STATISTICS_EXTRA = 1075;
+inline constexpr int IDC_STATISTICS_ROTATION = 1114;
+inline constexpr int IDC_STATISTICS_SEPARATION = 1115;
 
 // Status bar panes.
 inline constexpr int ID_STATUS_PANE_TEXT = 120;
@@ -142,7 +159,6 @@ inline constexpr int IDS_OPEN_FAILED = 901;  // file, reason: cannot be read
 inline constexpr int IDS_SAVE_REFUSED = 902; // file, reason: the tables cannot be stored
 inline constexpr int IDS_SAVE_FAILED = 903;  // file, reason: cannot be written
 inline constexpr int IDS_ASK_TO_SAVE = 904;  // document name
-inline constexpr int IDS_STATISTICS_FIGURES = 905; // until the statistics dialog exists
 // The framework's prompt for a number outside the allowed range (minimum, maximum), under
 // the framework's own id for it.
 inline constexpr int IDS_NUMBER_RANGE_PROMPT = 61715;
@@ -304,7 +320,25 @@ inline constexpr int kRequiredStringIds[] = {
     136, 137, 138, 139, 141, 142, 143, 145, 146, 147, 148, 149, 150, 151, 152, 153, 154,
     155, 156, 157, 158, 159, 160, 161, 162, 163, 164, 165, 166, 167, 169, 170, 171, 172,
     173, 174, 175, 176, 177, 178, 179, 180, 181, 182, 184, 185, 190, 306, 900, 901,
-    902, 903, 904, 905, IDS_NUMBER_RANGE_PROMPT,
+    902, 903, 904, IDS_NUMBER_RANGE_PROMPT,
+};
+
+// The dialog templates and the controls each must carry.
+inline constexpr int kStatisticsControls[] = {
+    IDC_STATISTICS_CHART,    IDC_STATISTICS_CLOSE,        IDC_STATISTICS_SATELLITES,
+    IDC_STATISTICS_TV,       IDC_STATISTICS_RADIO,        IDC_STATISTICS_TOTAL,
+    IDC_STATISTICS_STATUS,   IDC_STATISTICS_TRANSPONDERS, IDC_STATISTICS_EXTRA,
+    IDC_STATISTICS_ROTATION, IDC_STATISTICS_SEPARATION,
+};
+
+struct DialogRequirement
+{
+    int dialogId;
+    ConstTable<int> controls;
+};
+
+inline constexpr DialogRequirement kDialogTemplates[] = {
+    {IDD_STATISTICS, MakeTable(kStatisticsControls)},
 };
 
 // The document type string: seven fields separated by line breaks.

@@ -202,9 +202,41 @@ TEST(ChannelDatabase, StatisticsOfBuiltin)
     EXPECT_EQ(f.radioServices, 6);
     EXPECT_EQ(f.transponders, 2306);
     EXPECT_EQ(f.satellites, 103);
-    EXPECT_EQ(f.hdTv + f.hdRadio + f.extra, 0);
+    EXPECT_EQ(f.hdServices + f.scrambledHd + f.extra, 0);
     const auto scrambled = db.services.CountScrambled();
     EXPECT_EQ(f.scrambledTv, scrambled.tv);
     EXPECT_EQ(f.scrambledRadio, scrambled.radio);
+}
+
+TEST(ChannelDatabase, StatisticsCountNoFreeSlotWhateverItsOtherFieldsHold)
+{
+    CChannelDatabase db;
+    db.CreateEmptyLayout();
+    MakeService(db, 0, 101, 0, "Free TV").setScrambled(false);
+    MakeService(db, 1, 102, 0, "Pay TV").setScrambled(true);
+    MakeService(db, 10000, 201, 0, "Pay radio").setScrambled(true);
+    MakeService(db, 10001, 202, 0, "Free radio");
+    db.transponders[0].setSatPosition(192);
+    db.satellites[0].setPosition(192);
+    // Free slots: service id 0, position bits 0-9 all 0; everything else filled.
+    for (const int slot : {2, 9999, 10002, 14998})
+    {
+        CServiceData& free = MakeService(db, slot, 0, 0, "Ghost");
+        free.setScrambled(true);
+        free.setMarked(true);
+        free.setChannelNumber(7);
+    }
+    db.transponders[1].setSatPosition(0xFC00);
+    db.transponders[1].setFrequency(11954);
+    db.satellites[1].setPosition(0x0800);
+    db.satellites[1].bytes[2] = 'X';
+
+    const CStatisticsFigures f = db.StatisticsFigures();
+    EXPECT_EQ(f.tvServices, 2);
+    EXPECT_EQ(f.radioServices, 2);
+    EXPECT_EQ(f.scrambledTv, 1);
+    EXPECT_EQ(f.scrambledRadio, 1);
+    EXPECT_EQ(f.transponders, 1);
+    EXPECT_EQ(f.satellites, 1);
 }
 } // namespace

@@ -161,15 +161,11 @@ TEST_F(Document, RemoveUnusedTranspondersCommandSendsHints)
     delete spy;
 }
 
-TEST_F(Document, StatisticsAndListKind)
+TEST_F(Document, ListKindOfTheActiveWindow)
 {
     ASSERT_TRUE(Start());
     CQuellorin9750Doc* doc = NewDocument();
     ASSERT_NE(doc, nullptr);
     EXPECT_EQ(MainFrame()->CurrentListKind(), 1);
-    Command(ID_STATISTICS);
-    ASSERT_EQ(messages.size(), 1u);
-    EXPECT_TRUE(messages[0].text.Contains("30"));
-    EXPECT_TRUE(messages[0].text.Contains("2306"));
 }
 } // namespace

@@ -8,10 +8,12 @@
 
 #include <wx/arrstr.h>
 #include <wx/artprov.h>
+#include <wx/dialog.h>
 #include <wx/ffile.h>
 #include <wx/filename.h>
 #include <wx/frame.h>
 #include <wx/menu.h>
+#include <wx/panel.h>
 #include <wx/ribbon/bar.h>
 #include <wx/ribbon/buttonbar.h>
 #include <wx/stdpaths.h>
@@ -179,6 +181,24 @@ TEST_P(InstalledLibrary, PopupMenusCarryTheirCommandsWhereTheProgramExpectsThem)
             else
                 EXPECT_EQ(entry.commandId, CommandIdOf(item->GetId()))
                     << "position " << entry.position;
+        }
+    }
+}
+
+TEST_P(InstalledLibrary, DialogTemplatesCarryTheControlsTheProgramFills)
+{
+    for (const DialogRequirement& requirement : kDialogTemplates)
+    {
+        SCOPED_TRACE(::testing::Message() << "dialog " << requirement.dialogId);
+        wxDialog dialog;
+        ASSERT_TRUE(library.LoadDialog(&dialog, nullptr, requirement.dialogId));
+        EXPECT_FALSE(dialog.GetTitle().empty());
+        for (const int control : requirement.controls)
+        {
+            // A placeholder shows its id only once the program's own window takes its place.
+            if (!dialog.FindWindow(control))
+                library.AttachPlaceholder(control, new wxPanel(&dialog), &dialog);
+            EXPECT_NE(nullptr, dialog.FindWindow(control)) << "control " << control;
         }
     }
 }
