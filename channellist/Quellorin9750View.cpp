@@ -3,6 +3,7 @@
 #include "channellist/Quellorin9750View.h"
 
 #include "channellist/ChannelCells.h"
+#include "channellist/ChannelRows.h"
 #include "channellist/SortListCtrl.h"
 #include "database/RecordText.h"
 #include "document/AppSettings.h"
@@ -67,6 +68,7 @@ wxWindow* CQuellorin9750View::CreateList(CQuellorin9750Doc* doc, CChildFrame* fr
         columnWidths[static_cast<size_t>(logical)] = static_cast<int>(config->ReadLong(
             wxString::Format("%s/Column%2.2d", SettingsKeys::kHeaderWidthSection, logical),
             kColumns[logical].defaultWidth));
+    rows = std::make_unique<CChannelRows>(doc->Db());
     MakeListControl(parent, wxLC_REPORT);
     ShowAllServices(1);
     return list;
@@ -95,84 +97,64 @@ void CQuellorin9750View::OnSetFocus(wxFocusEvent& event)
     Activate(true);
 }
 
-template <class Test> void CQuellorin9750View::Fill(Content newContent, int kind, Test passes)
+void CQuellorin9750View::Show(const CRowFilter& filter)
 {
-    content = newContent;
-    shownKind = kind;
     wxBusyCursor wait;
-    rows.clear();
-    const CServiceDataArray& services = Document()->Db().services;
-    const std::vector<int> ordinals = services.ServiceOrdinals();
-    const bool sequential = content == kAllServices || (content == kFavouriteList && favouritesNumbering == 1);
-    for (int i = 0; i < services.GetCount(); ++i)
-    {
-        const CServiceData& s = services[i];
-        if (!s.IsUsed())
-            continue;
-        const bool ofKind = content == kAllServices ? (s.listKind != 0) == (kind != 0) : s.listKind == kind;
-        if (ofKind && passes(s))
-            rows.push_back({&s, sequential ? RowCount() + 1 : ordinals[static_cast<size_t>(i)]});
-    }
+    if (filter.content == ListContent::FavouriteList)
+        rows->SetFavouritesNumbering(wxGetApp().favouritesNumbering);
+    rows->Build(filter);
     ShowRows();
     ShowRowCount();
 }
 
 void CQuellorin9750View::ShowAllServices(int kind)
 {
-    Fill(kAllServices, kind, [](const CServiceData&) { return true; });
+    Show(CRowFilter::AllServices(kind));
 }
 
 void CQuellorin9750View::ShowSatellite(int satelliteIndex, int kind)
 {
-    const CChannelDatabase& db = Document()->Db();
-    const CSatelliteData* satellite = db.satellites.GetAt(satelliteIndex);
-    shownSatellite = satelliteIndex;
-    Fill(kSatellite, kind, [&db, satellite](const CServiceData& s) {
-        const CTransponderData* t = db.transponders.GetAt(s.TransponderIndex());
-        return satellite && t && SamePosition(t->satPosition(), satellite->positionTenths(), satellite->westFlag());
-    });
+    Show(CRowFilter::Satellite(satelliteIndex, kind));
 }
 
 void CQuellorin9750View::ShowTransponder(const CTransponderData* transponder, int kind)
 {
-    shownRecord = transponder;
-    const int index = Document()->Db().transponders.IndexOf(transponder);
-    Fill(kTransponder, kind, [index](const CServiceData& s) { return index >= 0 && s.TransponderIndex() == index; });
+    Show(CRowFilter::Transponder(Document()->Db().transponders.IndexOf(transponder), kind));
 }
 
 void CQuellorin9750View::ShowNetwork(const CNetworkData* network, int kind)
 {
-    shownRecord = network;
-    const int index = Document()->Db().networks.IndexOf(network);
-    Fill(kNetwork, kind, [index](const CServiceData& s) { return index >= 0 && s.networkRef() == index + 1; });
+    Show(CRowFilter::Network(Document()->Db().networks.IndexOf(network), kind));
 }
 
 void CQuellorin9750View::ShowFavouriteList(const CFavoritenInfo* favourites, int kind)
 {
-    shownFavourites = favourites;
-    const int index = Document()->Db().favouriteLists.IndexOf(favourites);
-    favouritesNumbering = wxGetApp().favouritesNumbering;
-    Fill(kFavouriteList, kind, [index](const CServiceData& s) { return index >= 0 && IsInFavourite(s, index); });
+    Show(CRowFilter::FavouriteList(Document()->Db().favouriteLists.IndexOf(favourites), kind));
+}
+
+int CQuellorin9750View::RowCount() const
+{
+    return rows ? rows->Count() : 0;
 }
 
 const CServiceData* CQuellorin9750View::RowService(int row) const
 {
-    return row >= 0 && row < RowCount() ? rows[static_cast<size_t>(row)].service : nullptr;
+    return rows ? rows->Service(row) : nullptr;
 }
 
 int CQuellorin9750View::RowNumber(int row) const
 {
-    return row >= 0 && row < RowCount() ? rows[static_cast<size_t>(row)].number : 0;
+    return rows ? rows->Number(row) : 0;
 }
 
 int CQuellorin9750View::FindRow(const CServiceData* service) const
 {
-    for (size_t i = 0; i < rows.size(); ++i)
-    {
-        if (rows[i].service == service)
-            return static_cast<int>(i);
-    }
-    return -1;
+    return rows ? rows->FindRow(service) : -1;
+}
+
+ListContent CQuellorin9750View::Content() const
+{
+    return rows->Content();
 }
 
 wxString CQuellorin9750View::CellText(long row, long column) const
@@ -185,7 +167,7 @@ wxString CQuellorin9750View::CellText(long row, long column) const
         wxClientDC dc(list);
         return EntryText(row, dc);
     }
-    return Utf8(ChannelCellText(Document()->Db(), *s, kDisplayOrder[column], RowNumber(static_cast<int>(row))));
+    return Utf8(rows->CellText(static_cast<int>(row), kDisplayOrder[column]));
 }
 
 void CQuellorin9750View::ShowRowCount()
@@ -222,12 +204,15 @@ void CQuellorin9750View::ShowRows()
 {
     if (list->IsVirtual())
     {
-        list->SetItemCount(static_cast<long>(rows.size()));
+        list->SetItemCount(static_cast<long>(RowCount()));
         list->Refresh();
         return;
     }
+    // The other presentations are filled anew in one pass: the toolkit
+    // takes seconds to delete a thousand of their entries one by one.
     wxWindowUpdateLocker noDrawing(list);
     wxClientDC dc(list);
+    dc.SetFont(list->GetFont());
     list->DeleteAllItems();
     for (long row = 0; row < RowCount(); ++row)
         list->InsertItem(row, EntryText(row, dc));
@@ -279,14 +264,22 @@ void CQuellorin9750View::SetViewMode(int modeCommand)
 void CQuellorin9750View::SetListColumnWidth(int width)
 {
     listColumnWidth = width;
-    if (viewMode == ID_VIEW_LIST)
-    {
+    if (viewMode != ID_VIEW_LIST || relayoutPending)
+        return;
+    // Slider events come faster than the list can be laid out: the last
+    // width of a burst is laid out once, when the events are through.
+    relayoutPending = true;
+    CallAfter([this] {
+        relayoutPending = false;
+        if (viewMode != ID_VIEW_LIST)
+            return;
         wxWindowUpdateLocker noDrawing(list);
         wxClientDC dc(list);
+        dc.SetFont(list->GetFont());
         for (long row = 0; row < list->GetItemCount(); ++row)
             list->SetItemText(row, EntryText(row, dc));
         list->Arrange();
-    }
+    });
 }
 
 wxString CQuellorin9750View::EntryText(long row, wxDC& dc) const
@@ -300,7 +293,6 @@ wxString CQuellorin9750View::EntryText(long row, wxDC& dc) const
 
 wxString CQuellorin9750View::FitToWidth(wxDC& dc, const wxString& text, int width) const
 {
-    dc.SetFont(list->GetFont());
     // Leave room for the control's own margins around the text.
     const int target = std::max(width - 8, 8);
     wxArrayInt ends;
@@ -367,33 +359,34 @@ void CQuellorin9750View::CenterSelection()
 void CQuellorin9750View::Renumber(bool force)
 {
     CChildFrame* frame = dynamic_cast<CChildFrame*>(GetFrame());
-    if (force || (frame && frame->AutomaticRenumbering()))
+    const bool takeChannelNumbers = force || (frame && frame->AutomaticRenumbering());
+    if (takeChannelNumbers)
         Document()->Edit(ResourceString(IDS_STEP_RENUMBER),
                          [](CChannelDatabase& db) { db.services.RenumberServices(); });
-    // The row numbers follow the content's rule again.
-    const std::vector<const CServiceData*> selected = SelectedServices();
-    Refill();
-    SelectServices(selected);
+    if (rows->Content() == ListContent::FavouriteList)
+        rows->SetFavouritesNumbering(wxGetApp().favouritesNumbering);
+    rows->Renumber(takeChannelNumbers);
+    RefreshRows();
+}
+
+void CQuellorin9750View::RefreshRows()
+{
+    if (list->IsVirtual())
+    {
+        list->RefreshItems(0, std::max(RowCount() - 1, 0));
+        return;
+    }
+    wxWindowUpdateLocker noDrawing(list);
+    wxClientDC dc(list);
+    dc.SetFont(list->GetFont());
+    for (long row = 0; row < list->GetItemCount(); ++row)
+        list->SetItemText(row, EntryText(row, dc));
 }
 
 void CQuellorin9750View::Refill()
 {
-    switch (content)
-    {
-    case kFavouriteList:
-        ShowFavouriteList(shownFavourites, shownKind);
-        break;
-    case kSatellite:
-        ShowSatellite(shownSatellite, shownKind);
-        break;
-    case kTransponder:
-        ShowTransponder(static_cast<const CTransponderData*>(shownRecord), shownKind);
-        break;
-    case kNetwork:
-        ShowNetwork(static_cast<const CNetworkData*>(shownRecord), shownKind);
-        break;
-    default:
-        ShowAllServices(shownKind);
-        break;
-    }
+    const CRowFilter filter = rows->Filter();
+    rows->Build(filter);
+    ShowRows();
+    ShowRowCount();
 }
