@@ -320,8 +320,9 @@ void CMainFrame::OnUpdateHelp(wxUpdateUIEvent& event)
 
 void CMainFrame::OnOptions(wxCommandEvent& event)
 {
-    COptionsPropSheet::Open(this, CommandIdOf(event.GetId()) == ID_OPTIONS_LIST ? COptionsPropSheet::kConcretePage
-                                                                             : COptionsPropSheet::kResourcePage);
+    COptionsPropSheet::Open(this, CommandIdOf(event.GetId()) == ID_OPTIONS_LIST
+                                      ? COptionsPropSheet::kConcretePage
+                                      : COptionsPropSheet::kResourcePage);
 }
 
 void CMainFrame::OnWindowList(wxCommandEvent&)

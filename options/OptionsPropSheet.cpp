@@ -35,16 +35,6 @@ COptionsPropSheet::Runner& TheRunner()
 }
 
 constexpr int kIconSize = 32;
-
-// The page list of the list look, at the width the sheet gives it.
-class CPageListbook : public wxListbook
-{
-  public:
-    CPageListbook(wxWindow* parent)
-        : wxListbook(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxLB_LEFT)
-    {
-    }
-};
 } // namespace
 
 void COptionsPropSheet::SetRunner(Runner runner)
@@ -101,7 +91,7 @@ COptionsPropSheet::COptionsPropSheet(wxWindow* parent, int startPage)
 
 wxBookCtrlBase* COptionsPropSheet::CreateBookCtrl()
 {
-    auto* book = new CPageListbook(this);
+    auto* book = new wxListbook(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxLB_LEFT);
     if (wxListView* list = book->GetListView())
     {
         list->SetMinSize(wxSize(kListWidth, -1));

@@ -27,6 +27,9 @@
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/hyperlink.h>
+#include <wx/imaglist.h>
+#include <wx/listbook.h>
+#include <wx/listctrl.h>
 #include <wx/ribbon/bar.h>
 #include <wx/ribbon/buttonbar.h>
 #include <wx/statusbr.h>
@@ -471,6 +474,14 @@ TEST_F(OptionsSheet, PagesInTheirOrderWithHeadersAndLinksToTheReadme)
                     // Draw every page once.
                     sheet.GetBookCtrl()->SetSelection(i);
                     Flush();
+                }
+                // The list look: page names with their icons in a list at the left.
+                auto* book = dynamic_cast<wxListbook*>(sheet.GetBookCtrl());
+                EXPECT_NE(book, nullptr);
+                if (book)
+                {
+                    EXPECT_EQ(book->GetListView()->GetSize().x, COptionsPropSheet::kListWidth);
+                    EXPECT_EQ(book->GetImageList()->GetImageCount(), 4);
                 }
                 EXPECT_EQ(sheet.FindWindow(wxID_APPLY), nullptr);
                 EXPECT_EQ(sheet.FindWindow(wxID_HELP), nullptr);
