@@ -231,7 +231,7 @@ TEST_F(OptionsSheet, ChangedOptionsSendTheirHintsOnOkOnlyInOrder)
     delete spy;
 }
 
-TEST_F(OptionsSheet, WithoutADocumentWindowTheOptionsChangeAndNoHintIsSent)
+TEST_F(OptionsSheet, WithoutADocumentWindowTheOptionsStillChange)
 {
     ASSERT_EQ(MainFrame()->ActiveDocumentWindow(), nullptr);
     Options(ID_OPTIONS,
