@@ -14,6 +14,7 @@
 #include "frame/ChildFrame.h"
 #include "languages/Resources.h"
 #include "languages/WindowIds.h"
+#include "options/OptionsEvents.h"
 
 #include <algorithm>
 
@@ -198,6 +199,13 @@ void CQuellorin9750View::MakeListControl(wxWindow* parent, long typeStyle)
     list->SetBackgroundColour(settings.channelBackColor);
     list->SetTextColour(settings.channelTextColor);
     list->Bind(wxEVT_SET_FOCUS, &CQuellorin9750View::OnSetFocus, this);
+    // The options changed the colours.
+    list->Bind(UM_COLORS_CHANGED, [this](wxCommandEvent&) {
+        const CAppSettings& colours = wxGetApp().settings;
+        list->SetBackgroundColour(colours.channelBackColor);
+        list->SetTextColour(colours.channelTextColor);
+        list->Refresh();
+    });
 }
 
 void CQuellorin9750View::ShowRows()

@@ -10,6 +10,7 @@
 #include "frame/MainFrame.h"
 #include "languages/LanguageLibrary.h"
 #include "languages/WindowIds.h"
+#include "options/AboutDlg.h"
 #include "tree/LeftView.h"
 
 #include <wx/config.h>
@@ -60,6 +61,11 @@ CQuellorin9750App::CQuellorin9750App()
         Bind(wxEVT_MENU, &CQuellorin9750App::OnLanguage, this, WindowIdOf(command));
         Bind(wxEVT_UPDATE_UI, &CQuellorin9750App::OnUpdateLanguage, this, WindowIdOf(command));
     }
+    Bind(wxEVT_MENU, [this](wxCommandEvent& event) {
+        // Over the window that asked for it: the main window or the options sheet.
+        auto* asking = dynamic_cast<wxWindow*>(event.GetEventObject());
+        CAboutDlg::Open(asking ? wxGetTopLevelParent(asking) : mainFrame);
+    }, WindowIdOf(ID_APP_ABOUT));
 }
 
 CQuellorin9750App::~CQuellorin9750App() = default;

@@ -39,7 +39,9 @@ public:
     // Whether a shown favourite list numbers its rows 1, 2, 3 ...
     int favouritesNumbering = 1;
     // The options sheet's spare option; the tree rebuilds when it changes.
-    int spareOption = 0;
+    int spareOption = 1;
+    // Whether pasted channels leave their favourite lists behind.
+    int pasteFavourites = 1;
 
     // Where start-up looks for the language libraries: the program's own
     // path unless set (tests point it at the build folder).

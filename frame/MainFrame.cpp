@@ -14,7 +14,9 @@
 #include "document/DocumentHints.h"
 #include "document/ViewRequests.h"
 #include "document/Quellorin9750App.h"
-#include "options/OptionsSheet.h"
+#include "options/OptionsEvents.h"
+#include "options/OptionsPropSheet.h"
+#include "options/ToolTips.h"
 #include "languages/LanguageLibrary.h"
 #include "languages/WindowIds.h"
 #include "panes/ChannelSucheDlg.h"
@@ -133,7 +135,12 @@ bool CMainFrame::CreateRibbon()
     if (!ribbon)
         return false;
     ApplyRibbonStyle(VisualStyleFor(applicationLook, office2007Style), *ribbon);
-    ShowStepTooltips(*ribbon, *this);
+    InstallRibbonToolTips(*ribbon, [this](int command) {
+        const int id = WindowIdOf(command);
+        CChildFrame* child = ActiveDocumentWindow();
+        return id == wxID_UNDO || id == wxID_REDO ? StepTooltip(child ? child->Document() : nullptr, id)
+                                                  : wxString();
+    });
     // Ribbon buttons are commands like menu items: the same routing through
     // view, document, document window, main frame and application.
     ribbon->Bind(wxEVT_RIBBONBUTTONBAR_CLICKED, &CMainFrame::OnRibbonButton, this);
@@ -352,23 +359,9 @@ void CMainFrame::OnUpdateHelp(wxUpdateUIEvent& event)
 
 void CMainFrame::OnOptions(wxCommandEvent& event)
 {
-    CQuellorin9750App& app = wxGetApp();
-    const int satelliteOrder = app.settings.satelliteOrder;
-    const int spareOption = app.spareOption;
-    const int favouritesNumbering = app.favouritesNumbering;
-    COptionsSheet sheet(this, CommandIdOf(event.GetId()) == ID_OPTIONS_LIST ? 1 : 0);
-    if (sheet.Run() != wxID_OK)
-        return;
-    CChildFrame* child = ActiveDocumentWindow();
-    CQuellorin9750Doc* doc = child ? child->Document() : nullptr;
-    if (!doc)
-        return;
-    if (app.settings.satelliteOrder != satelliteOrder)
-        doc->SendHint(kHintResortSatellites);
-    if (app.spareOption != spareOption)
-        doc->SendHint(kHintRebuildTree);
-    if (app.favouritesNumbering != favouritesNumbering)
-        doc->SendHint(kHintFavouritesNumbering);
+    COptionsPropSheet::Open(this, CommandIdOf(event.GetId()) == ID_OPTIONS_LIST
+                                      ? COptionsPropSheet::kConcretePage
+                                      : COptionsPropSheet::kResourcePage);
 }
 
 void CMainFrame::OnWindowList(wxCommandEvent&)

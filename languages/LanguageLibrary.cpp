@@ -189,6 +189,16 @@ bool CLanguageLibrary::Load(const wxString& path)
         return false;
 
     std::map<int, wxString> strings = ReadStringTable(*table);
+    // Further string tables (the commands' prompts, by command id) add to the same texts.
+    for (const wxXmlNode* node = root->GetChildren(); node; node = node->GetNext())
+    {
+        if (node != table && node->GetType() == wxXML_ELEMENT_NODE && node->GetName() == "object" &&
+            node->GetAttribute("class") == kStringTableClass)
+        {
+            const std::map<int, wxString> more = ReadStringTable(*node);
+            strings.insert(more.begin(), more.end());
+        }
+    }
     AssignWindowIds(*root);
 
     auto resource = std::make_unique<wxXmlResource>(0); // texts are final: no re-translation

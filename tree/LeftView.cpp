@@ -11,6 +11,7 @@
 #include "document/ViewRequests.h"
 #include "frame/ChildFrame.h"
 #include "languages/ResourceIds.h"
+#include "options/OptionsEvents.h"
 #include "tree/SatelliteTreeLabel.h"
 
 #include <wx/aui/aui.h>
@@ -87,6 +88,13 @@ wxWindow* CLeftView::CreateTree(wxWindow* parent)
     const CAppSettings& settings = wxGetApp().settings;
     tree->SetBackgroundColour(settings.treeBackColor);
     tree->SetForegroundColour(settings.treeTextColor);
+    // The options changed the colours.
+    tree->Bind(UM_COLORS_CHANGED, [this](wxCommandEvent&) {
+        const CAppSettings& colours = wxGetApp().settings;
+        tree->SetBackgroundColour(colours.treeBackColor);
+        tree->SetForegroundColour(colours.treeTextColor);
+        tree->Refresh();
+    });
     tree->Bind(wxEVT_TREE_SEL_CHANGED, &CLeftView::OnSelectionChanged, this);
     // Labels are never edited in place.
     tree->Bind(wxEVT_TREE_BEGIN_LABEL_EDIT, [](wxTreeEvent& e) { e.Veto(); });

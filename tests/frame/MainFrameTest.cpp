@@ -1,7 +1,6 @@
-// The main window: looks, status bar with zoom, panes, options and the
-// window list, driven through its commands.
+// The main window: looks, status bar with zoom, panes and the window list,
+// driven through its commands.
 #include "AppFixture.h"
-#include "HintSpy.h"
 
 #include "channellist/Quellorin9750View.h"
 #include "document/DocumentHints.h"
@@ -14,7 +13,7 @@
 #include "frame/WindowListDlg.h"
 #include "frame/ZoomControl.h"
 #include "languages/WindowIds.h"
-#include "options/OptionsSheet.h"
+#include "options/OptionsEvents.h"
 #include "panes/PropertiesWnd.h"
 #include "panes/SatelliteWnd.h"
 
@@ -167,50 +166,6 @@ TEST_F(MainWindow, PaneCommandsShowPanes)
         EXPECT_TRUE(info.IsFloatable() && info.IsResizable() && info.HasCloseButton()) << name;
         EXPECT_EQ(info.dock_direction, std::string(name) == "search" ? wxAUI_DOCK_LEFT : wxAUI_DOCK_RIGHT) << name;
     }
-}
-
-TEST_F(MainWindow, OptionsSendHintsForChangedValuesOnly)
-{
-    ASSERT_TRUE(Start());
-    CQuellorin9750Doc* doc = NewDocument();
-    ASSERT_NE(doc, nullptr);
-    auto* spy = new CHintSpy;
-    spy->SetDocument(doc);
-
-    const struct
-    {
-        int command;
-        int page;
-        int result;
-        bool order, numbering, spare;
-        std::vector<int> hints;
-    } cases[] = {
-        {ID_OPTIONS, 0, wxID_OK, true, true, true,
-         {kHintResortSatellites, kHintRebuildTree, kHintFavouritesNumbering}},
-        {ID_OPTIONS_LIST, 1, wxID_OK, false, true, false, {kHintFavouritesNumbering}},
-        {ID_OPTIONS, 0, wxID_OK, false, false, false, {}},
-        {ID_OPTIONS, 0, wxID_CANCEL, true, true, true, {}},
-    };
-    for (const auto& c : cases)
-    {
-        int page = -1;
-        COptionsSheet::SetRunner([&](COptionsSheet& sheet) {
-            page = sheet.StartPage();
-            if (c.order)
-                sheet.satelliteOrder = (sheet.satelliteOrder + 1) % 3;
-            if (c.numbering)
-                sheet.favouritesNumbering = !sheet.favouritesNumbering;
-            if (c.spare)
-                sheet.spareOption = !sheet.spareOption;
-            return c.result;
-        });
-        spy->hints.clear();
-        Command(c.command);
-        EXPECT_EQ(page, c.page);
-        EXPECT_EQ(spy->hints, c.hints);
-    }
-    COptionsSheet::SetRunner(nullptr);
-    delete spy;
 }
 
 TEST_F(MainWindow, WindowListActivatesAndCloses)

@@ -1,0 +1,155 @@
+// Tooltips, colours and the status bar.
+#include "options/AppOptionPage.h"
+
+#include "channellist/Quellorin9750View.h"
+#include "channellist/SortListCtrl.h"
+#include "document/Quellorin9750App.h"
+#include "frame/ChildFrame.h"
+#include "frame/MainFrame.h"
+#include "languages/LanguageLibrary.h"
+#include "languages/ResourceIds.h"
+#include "languages/Resources.h"
+#include "options/ColorButton.h"
+#include "options/OptionsEvents.h"
+#include "options/OptionsIds.h"
+#include "options/ToolTips.h"
+#include "tree/LeftView.h"
+
+#include <wx/checkbox.h>
+#include <wx/choice.h>
+#include <wx/clrpicker.h>
+#include <wx/statbox.h>
+#include <wx/statusbr.h>
+#include <wx/xrc/xmlres.h>
+
+namespace
+{
+struct ColourSetting
+{
+    int pickerId;
+    wxColour CAppSettings::*setting;
+    bool channelList; // else the tree
+};
+
+const ColourSetting kColourSettings[] = {
+    {IDC_CHANNEL_BACK_COLOR, &CAppSettings::channelBackColor, true},
+    {IDC_CHANNEL_TEXT_COLOR, &CAppSettings::channelTextColor, true},
+    {IDC_TREE_BACK_COLOR, &CAppSettings::treeBackColor, false},
+    {IDC_TREE_TEXT_COLOR, &CAppSettings::treeTextColor, false},
+};
+
+// Sent (not posted) to the main frame, with 1 as the message's parameter.
+void SendToMainFrame(wxEventType type)
+{
+    if (CMainFrame* frame = MainFrame())
+    {
+        wxCommandEvent event(type);
+        event.SetInt(1);
+        frame->ProcessWindowEvent(event);
+    }
+}
+} // namespace
+
+void PostColorsChanged(bool toList, bool toTree)
+{
+    CMainFrame* frame = MainFrame();
+    CChildFrame* child = frame ? frame->ActiveDocumentWindow() : nullptr;
+    if (!child)
+        return;
+    if (toList && child->ListView() && child->ListView()->List())
+        wxQueueEvent(child->ListView()->List(), new wxCommandEvent(UM_COLORS_CHANGED));
+    if (toTree && child->TreeView() && child->TreeView()->Tree())
+        wxQueueEvent(child->TreeView()->Tree(), new wxCommandEvent(UM_COLORS_CHANGED));
+}
+
+CAppOptionPage::CAppOptionPage(wxWindow* book, const wxBitmap& icon)
+    : COptionsPage(book, IDD_APP_OPTION_PAGE, IDS_OPTIONS_PAGE_APPLICATION, icon)
+{
+    const CAppSettings& settings = wxGetApp().settings;
+    channelBack = settings.channelBackColor;
+    channelText = settings.channelTextColor;
+    treeBack = settings.treeBackColor;
+    treeText = settings.treeTextColor;
+
+    if (auto* tips = Find<wxChoice>(IDC_TOOLTIPS))
+    {
+        tips->Clear();
+        for (int id :
+             {IDS_TOOLTIPS_WITH_DESCRIPTIONS, IDS_TOOLTIPS_WITHOUT_DESCRIPTIONS, IDS_TOOLTIPS_OFF})
+            tips->Append(ResourceString(id));
+        tips->SetSelection(ToolTipIndex(settings.showToolTips, settings.showToolTipDescr));
+    }
+
+    // The colour pickers stand where the template keeps a place for them.
+    const CAppSettings automatic; // the built-in colours
+    wxXmlResource* resource = LanguageLibrary() ? LanguageLibrary()->Resource() : nullptr;
+    for (const ColourSetting& c : kColourSettings)
+    {
+        const wxString name = wxString::Format("%d", c.pickerId);
+        if (!content || !resource || !content->FindWindow(name + "_container"))
+            continue;
+        auto* picker = new CColorButton(content, c.pickerId);
+        picker->EnableAutomaticButton(ResourceString(IDS_COLOUR_AUTOMATIC), automatic.*c.setting);
+        picker->EnableOtherButton(ResourceString(IDS_COLOUR_MORE));
+        picker->SetColumnsNumber(10);
+        picker->SetColor(settings.*c.setting);
+        resource->AttachUnknownControl(name, picker, content);
+        picker->Bind(wxEVT_COLOURPICKER_CHANGED, &CAppOptionPage::OnColorPicked, this);
+    }
+    if (auto* box = Find<wxStaticBox>(IDC_CHANNEL_COLORS_BOX))
+        box->SetLabel(ResourceString(IDS_OPTIONS_CHANNEL_COLOURS));
+    if (auto* box = Find<wxStaticBox>(IDC_TREE_COLORS_BOX))
+        box->SetLabel(ResourceString(IDS_OPTIONS_TREE_COLOURS));
+
+    if (auto* notice = Find<wxCheckBox>(IDC_OPTIONS_NOTICE))
+    {
+        notice->SetValue(false);
+        notice->Bind(wxEVT_CHECKBOX, [](wxCommandEvent&) { SendToMainFrame(UM_OPTIONS_NOTICE); });
+    }
+    if (auto* statusBar = Find<wxCheckBox>(IDC_STATUS_BAR))
+    {
+        const CMainFrame* frame = MainFrame();
+        statusBar->SetValue(frame && frame->GetStatusBar() && frame->GetStatusBar()->IsShown());
+        statusBar->Bind(wxEVT_CHECKBOX,
+                        [](wxCommandEvent&) { SendToMainFrame(UM_TOGGLE_STATUS_BAR); });
+    }
+    Layout();
+}
+
+CColorButton* CAppOptionPage::Picker(int id) const
+{
+    return Find<CColorButton>(id);
+}
+
+void CAppOptionPage::OnColorPicked(wxColourPickerEvent& event)
+{
+    for (const ColourSetting& c : kColourSettings)
+    {
+        if (c.pickerId != event.GetId())
+            continue;
+        wxGetApp().settings.*c.setting = event.GetColour();
+        PostColorsChanged(c.channelList, !c.channelList);
+    }
+}
+
+void CAppOptionPage::OnOK()
+{
+    if (const auto* tips = Find<wxChoice>(IDC_TOOLTIPS))
+    {
+        if (tips->GetSelection() != wxNOT_FOUND)
+        {
+            CAppSettings& settings = wxGetApp().settings;
+            ToolTipSettings(tips->GetSelection(), settings.showToolTips, settings.showToolTipDescr);
+        }
+    }
+}
+
+void CAppOptionPage::OnCancel()
+{
+    CAppSettings& settings = wxGetApp().settings;
+    settings.channelBackColor = channelBack;
+    settings.channelTextColor = channelText;
+    settings.treeBackColor = treeBack;
+    settings.treeTextColor = treeText;
+    PostColorsChanged(true, true);
+}

@@ -1,0 +1,86 @@
+// What the four pages of the options sheet share.
+#include "options/OptionsPage.h"
+
+#include "languages/LanguageLibrary.h"
+#include "languages/Resources.h"
+#include "options/PageHeader.h"
+
+#include <wx/filename.h>
+#include <wx/hyperlink.h>
+#include <wx/log.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+#include <wx/stdpaths.h>
+#include <wx/xml/xml.h>
+#include <wx/xrc/xmlres.h>
+
+namespace
+{
+// The links of the templates lead to the program's own documentation.
+void PointLinksAtDocumentation(wxWindow& window)
+{
+    for (wxWindow* child : window.GetChildren())
+    {
+        if (auto* link = dynamic_cast<wxHyperlinkCtrl*>(child))
+            link->SetURL(DocumentationUrl());
+        else
+            PointLinksAtDocumentation(*child);
+    }
+}
+} // namespace
+
+COptionsPage::COptionsPage(wxWindow* book, int templateId, int headerTextId, const wxBitmap& icon)
+    : wxPanel(book, wxID_ANY)
+{
+    const wxString name = wxString::Format("%d", templateId);
+    CLanguageLibrary* library = LanguageLibrary();
+    wxXmlResource* resource = library ? library->Resource() : nullptr;
+    header = new COptionsPageHeader(this, ResourceString(headerTextId), icon);
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    sizer->Add(header, 0, wxEXPAND);
+    if (resource)
+    {
+        wxLogNull quiet; // a library without the template shows an empty page
+        content = resource->LoadPanel(this, name);
+        if (const wxXmlNode* node = resource->GetResourceNode(name))
+        {
+            for (const wxXmlNode* child = node->GetChildren(); child; child = child->GetNext())
+            {
+                if (child->GetType() == wxXML_ELEMENT_NODE && child->GetName() == "title")
+                    title = child->GetNodeContent();
+            }
+        }
+    }
+    if (content)
+    {
+        sizer->Add(content, 1, wxEXPAND | wxALL, 10);
+        PointLinksAtDocumentation(*content);
+    }
+    SetSizer(sizer);
+}
+
+void COptionsPage::Embolden(int id, int weight, double scale)
+{
+    if (auto* text = Find<wxStaticText>(id))
+    {
+        wxFont font = text->GetFont();
+        font.SetNumericWeight(weight);
+        font.SetFractionalPointSize(font.GetFractionalPointSize() * scale);
+        text->SetFont(font);
+        text->InvalidateBestSize();
+    }
+}
+
+wxString DocumentationUrl()
+{
+    // Installed: <prefix>/bin/quellorin9750 and <prefix>/share/doc/quellorin9750/README.md.
+    wxFileName installed(wxStandardPaths::Get().GetExecutablePath());
+    installed.RemoveLastDir();
+    installed.AppendDir("share");
+    installed.AppendDir("doc");
+    installed.AppendDir("quellorin9750");
+    installed.SetFullName("README.md");
+    const wxFileName source(QUELLORIN_SOURCE_DIR "/README.md");
+    const wxFileName& readme = installed.FileExists() || !source.FileExists() ? installed : source;
+    return wxFileName::FileNameToURL(readme);
+}

@@ -1,0 +1,107 @@
+// Tooltips of the ribbon and the panes' toolbars.
+#include "options/ToolTips.h"
+
+#include "document/Quellorin9750App.h"
+#include "languages/Resources.h"
+#include "languages/WindowIds.h"
+
+#include <wx/ribbon/bar.h>
+#include <wx/ribbon/buttonbar.h>
+#include <wx/toolbar.h>
+
+int ToolTipIndex(int showToolTips, int showToolTipDescr)
+{
+    if (!showToolTips)
+        return kNoToolTips;
+    return showToolTipDescr ? kToolTipsWithDescriptions : kToolTipsWithoutDescriptions;
+}
+
+void ToolTipSettings(int index, int& showToolTips, int& showToolTipDescr)
+{
+    showToolTips = index == kNoToolTips ? 0 : 1;
+    showToolTipDescr = index == kToolTipsWithDescriptions ? 1 : 0;
+}
+
+wxString ToolTipText(const wxString& title, const wxString& description, int showToolTips,
+                     int showToolTipDescr)
+{
+    if (!showToolTips || title.empty())
+        return wxString();
+    if (!showToolTipDescr || description.empty())
+        return title;
+    return title + "\n" + description;
+}
+
+wxString CommandToolTip(int commandId, const wxString& title)
+{
+    // A text without a line break is a title alone.
+    const wxString prompt = ResourceString(commandId);
+    const bool described = prompt.Find('\n') != wxNOT_FOUND;
+    const CAppSettings& settings = wxGetApp().settings;
+    return ToolTipText(!title.empty() ? title : described ? prompt.AfterFirst('\n') : prompt,
+                       described ? prompt.BeforeFirst('\n') : wxString(), settings.showToolTips,
+                       settings.showToolTipDescr);
+}
+
+namespace
+{
+// The button bar sets the hovered button's help text as its tooltip while it
+// handles the move; this runs after it and puts in what the settings ask for.
+void ShowHoveredToolTip(wxRibbonButtonBar* bar, const ToolTipTitle& title)
+{
+    wxRibbonButtonBarButtonBase* hovered = bar->GetHoveredItem();
+    const int command = hovered ? CommandIdOf(bar->GetItemId(hovered)) : 0;
+    const wxString tip = hovered ? CommandToolTip(command, title ? title(command) : wxString()) : wxString();
+    if (tip.empty())
+        bar->UnsetToolTip();
+    else if (bar->GetToolTipText() != tip)
+        bar->SetToolTip(tip);
+}
+
+void InstallOnButtonBars(wxWindow& window, const ToolTipTitle& title)
+{
+    for (wxWindow* child : window.GetChildren())
+    {
+        if (auto* bar = wxDynamicCast(child, wxRibbonButtonBar))
+        {
+            auto refresh = [bar, title](wxMouseEvent& event)
+            {
+                event.Skip();
+                bar->CallAfter([bar, title] { ShowHoveredToolTip(bar, title); });
+            };
+            bar->Bind(wxEVT_MOTION, refresh);
+            bar->Bind(wxEVT_ENTER_WINDOW, refresh);
+        }
+        else
+        {
+            InstallOnButtonBars(*child, title);
+        }
+    }
+}
+} // namespace
+
+void InstallRibbonToolTips(wxRibbonBar& ribbon, ToolTipTitle title)
+{
+    InstallOnButtonBars(ribbon, title);
+}
+
+void ApplyToolBarToolTips(wxToolBar& toolbar)
+{
+    const CAppSettings& settings = wxGetApp().settings;
+    for (size_t i = 0; i < toolbar.GetToolsCount(); ++i)
+    {
+        const wxToolBarToolBase* tool = toolbar.GetToolByPos(static_cast<int>(i));
+        if (tool && !tool->IsSeparator() && !tool->IsControl())
+            toolbar.SetToolShortHelp(tool->GetId(),
+                                     ToolTipText(tool->GetLabel(), tool->GetLongHelp(),
+                                                 settings.showToolTips, settings.showToolTipDescr));
+    }
+}
+
+void ApplyToolTips(wxWindow& root)
+{
+    if (auto* toolbar = wxDynamicCast(&root, wxToolBar))
+        ApplyToolBarToolTips(*toolbar);
+    for (wxWindow* child : root.GetChildren())
+        ApplyToolTips(*child);
+}
