@@ -38,8 +38,9 @@ public:
     CAppSettings settings;
     // Whether a shown favourite list numbers its rows 1, 2, 3 ...
     int favouritesNumbering = 1;
-    // The options sheet's spare option; the tree rebuilds when it changes.
-    int spareOption = 0;
+    // The options sheet's spare option (an index, 1 at each start); the
+    // tree rebuilds when it changes.
+    int spareOption = 1;
 
     // Where start-up looks for the language libraries: the program's own
     // path unless set (tests point it at the build folder).

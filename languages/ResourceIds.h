@@ -138,6 +138,15 @@ inline constexpr int IDS_SAVE_REFUSED = 902; // file, reason: the tables cannot 
 inline constexpr int IDS_SAVE_FAILED = 903;  // file, reason: cannot be written
 inline constexpr int IDS_ASK_TO_SAVE = 904;  // document name
 inline constexpr int IDS_STATISTICS_FIGURES = 905; // until the statistics dialog exists
+inline constexpr int IDS_ASK_TO_REPLACE =
+    906; // file: Save As added the extension to the name typed
+
+// Dialog and message box buttons: the toolkit would label them in the system's language.
+inline constexpr int IDS_BUTTON_OK = 950;
+inline constexpr int IDS_BUTTON_CANCEL = 951;
+inline constexpr int IDS_BUTTON_YES = 952;
+inline constexpr int IDS_BUTTON_NO = 953;
+inline constexpr int IDS_BUTTON_CLOSE = 954;
 
 // ---------------------------------------------------------------------------------------
 // Commands. The numbers are the program's command ids; wxWidgets objects built from the
@@ -269,12 +278,11 @@ template <typename T, std::size_t N> constexpr ConstTable<T> MakeTable(const T (
 
 // Every string id the program asks for; each must have a non-empty text.
 inline constexpr int kRequiredStringIds[] = {
-    100, 101, 102, 103, 104, 105, 106, 107, 108, 109, 110, 111, 112, 113, 114, 115, 116,
-    117, 118, 119, 120, 121, 122, 123, 124, 125, 126, 127, 128, 129, 130, 131, 134, 135,
-    136, 137, 138, 139, 141, 142, 143, 145, 146, 147, 148, 149, 150, 151, 152, 153, 154,
-    155, 156, 157, 158, 159, 160, 161, 162, 163, 164, 165, 166, 167, 169, 170, 171, 172,
-    173, 174, 175, 176, 177, 178, 179, 180, 181, 182, 184, 185, 190, 306, 900, 901,
-    902, 903, 904, 905,
+    100, 101, 102, 103, 104, 105, 106, 107, 108, 109, 110, 111, 112, 113, 114, 115, 116, 117, 118,
+    119, 120, 121, 122, 123, 124, 125, 126, 127, 128, 129, 130, 131, 134, 135, 136, 137, 138, 139,
+    141, 142, 143, 145, 146, 147, 148, 149, 150, 151, 152, 153, 154, 155, 156, 157, 158, 159, 160,
+    161, 162, 163, 164, 165, 166, 167, 169, 170, 171, 172, 173, 174, 175, 176, 177, 178, 179, 180,
+    181, 182, 184, 185, 190, 306, 900, 901, 902, 903, 904, 905, 906, 950, 951, 952, 953, 954,
 };
 
 // The document type string: seven fields separated by line breaks.

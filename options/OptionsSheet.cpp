@@ -2,8 +2,9 @@
 #include "options/OptionsSheet.h"
 
 #include "document/Quellorin9750App.h"
-#include "languages/Resources.h"
+#include "languages/DialogButtons.h"
 #include "languages/ResourceIds.h"
+#include "languages/Resources.h"
 
 #include <wx/bookctrl.h>
 #include <wx/checkbox.h>
@@ -58,7 +59,7 @@ COptionsSheet::COptionsSheet(wxWindow* parent, int page) : startPage(page)
     list->SetSizer(l);
     book->AddPage(list, ResourceString(IDS_OPTIONS_PAGE_CONCRETE));
 
-    CreateButtons(wxOK | wxCANCEL);
+    GetInnerSizer()->Add(CreateOkCancelButtons(*this), 0, wxEXPAND | wxALL, 2);
     LayoutDialog();
     book->SetSelection(static_cast<size_t>(page < 0 || page > 1 ? 0 : page));
 }
