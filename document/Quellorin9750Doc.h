@@ -18,6 +18,10 @@ public:
     // Fills a new document from the built-in database, unmodified.
     bool OnNewDocument() override;
     bool OnSaveModified() override;
+    // Save As that gives a name without extension the channel database's.
+    bool SaveAs() override;
+    // Asks whether to save the changes: wxYES, wxNO or wxCANCEL.
+    int AskToSave();
 
     void SetModifiedFlag(bool modified = true) override { Modify(modified); }
     bool IsModifiedFlag() const override { return IsModified(); }

@@ -44,6 +44,8 @@ public:
     void DestroyListView();
     // The window gained the focus (or became the active tab).
     void OnFocusGained();
+    // The tab shows the document's name; the main frame's title follows it.
+    void SetTitle(const wxString& title) override;
 
 private:
     void OnViewMode(wxCommandEvent& event);

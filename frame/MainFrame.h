@@ -82,6 +82,10 @@ private:
     void OnZoomControls(wxCommandEvent& event);
     void OnToggleStatusBar(wxCommandEvent& event);
     void OnStatusBarSize(wxSizeEvent& event);
+    void OnClose(wxCloseEvent& event);
+    // Asks about every modified document before any of them closes; false
+    // when the user cancels (or a save fails), with every document still open.
+    bool AskToSaveAll();
     void PlaceZoomElements();
 
     wxAuiManager dockManager;

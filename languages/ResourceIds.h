@@ -155,6 +155,15 @@ inline constexpr int IDS_OPEN_FAILED = 901;  // file, reason: cannot be read
 inline constexpr int IDS_SAVE_REFUSED = 902; // file, reason: the tables cannot be stored
 inline constexpr int IDS_SAVE_FAILED = 903;  // file, reason: cannot be written
 inline constexpr int IDS_ASK_TO_SAVE = 904;  // document name
+inline constexpr int IDS_ASK_TO_REPLACE =
+    906; // file: Save As added the extension to the name typed
+
+// Dialog and message box buttons: the toolkit would label them in the system's language.
+inline constexpr int IDS_BUTTON_OK = 950;
+inline constexpr int IDS_BUTTON_CANCEL = 951;
+inline constexpr int IDS_BUTTON_YES = 952;
+inline constexpr int IDS_BUTTON_NO = 953;
+inline constexpr int IDS_BUTTON_CLOSE = 954;
 
 // ---------------------------------------------------------------------------------------
 // Commands. The numbers are the program's command ids; wxWidgets objects built from the
@@ -291,7 +300,7 @@ inline constexpr int kRequiredStringIds[] = {
     136, 137, 138, 139, 141, 142, 143, 145, 146, 147, 148, 149, 150, 151, 152, 153, 154,
     155, 156, 157, 158, 159, 160, 161, 162, 163, 164, 165, 166, 167, 169, 170, 171, 172,
     173, 174, 175, 176, 177, 178, 179, 180, 181, 182, 184, 185, 190, 306, 900, 901,
-    902, 903, 904,
+    902, 903, 904, 906, 950, 951, 952, 953, 954,
 };
 
 // The dialog templates and the controls each must carry.
