@@ -40,19 +40,21 @@ run)
     exec build/bin/quellorin9750 "$@"
     ;;
 test)
-    # The core once more with AddressSanitizer and UndefinedBehaviorSanitizer.
-    cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DQUELLORIN_CORE_ONLY=ON \
-          -DQUELLORIN_SANITIZE=ON -DQUELLORIN_BENCHMARKS=OFF
+    # The window tests share one virtual display. Without -noreset it starts
+    # over whenever its last client leaves, and a test starting just then
+    # cannot open it; such a test (and only such a test) is started again by
+    # tests/support/RunOnDisplay.sh. Any other failure fails the run.
+    display="-screen 0 1600x1000x24 -noreset"
+    # Everything once more with AddressSanitizer and UndefinedBehaviorSanitizer,
+    # the window tests included.
+    cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DQUELLORIN_SANITIZE=ON -DQUELLORIN_BENCHMARKS=OFF
     cmake --build build-sanitize -j "$jobs"
-    (cd build-sanitize && ctest -L core --output-on-failure -j "$jobs")
-    # Everything, the window tests on a virtual display. Now and then (about
-    # once in a few hundred starts) the toolkit cannot open the virtual
-    # display; a test that fails is run up to twice more, so only a real
-    # fault fails the run.
+    (cd build-sanitize && xvfb-run -a -s "$display" ctest --output-on-failure -j "$jobs")
+    # Everything, as it is shipped.
     cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
     cmake --build build -j "$jobs"
     cd build
-    xvfb-run -a -s "-screen 0 1600x1000x24" ctest --output-on-failure --repeat until-pass:3 -j "$jobs"
+    xvfb-run -a -s "$display" ctest --output-on-failure -j "$jobs"
     ;;
 *)
     echo "usage: $0 run|test" >&2

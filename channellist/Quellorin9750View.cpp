@@ -64,11 +64,12 @@ wxWindow* CQuellorin9750View::CreateList(CQuellorin9750Doc* doc, CChildFrame* fr
     SetDocument(doc);
     viewMode = ID_VIEW_DETAILS;
     listColumnWidth = wxGetApp().settings.listWidth;
+    // A width the user left stays as it is; without one the column gets
+    // its default, sized when the control exists.
     wxConfigBase* config = wxConfigBase::Get();
     for (int logical = 0; logical < kColumnCount; ++logical)
         columnWidths[static_cast<size_t>(logical)] = static_cast<int>(config->ReadLong(
-            wxString::Format("%s/Column%2.2d", SettingsKeys::kHeaderWidthSection, logical),
-            kColumns[logical].defaultWidth));
+            wxString::Format("%s/Column%2.2d", SettingsKeys::kHeaderWidthSection, logical), -1));
     rows = std::make_unique<CChannelRows>(doc->Db());
     MakeListControl(parent, wxLC_REPORT);
     ShowAllServices(1);
@@ -191,8 +192,11 @@ void CQuellorin9750View::MakeListControl(wxWindow* parent, long typeStyle)
         for (int display = 0; display < kColumnCount; ++display)
         {
             const int logical = kDisplayOrder[display];
-            list->AppendColumn(ResourceString(kColumns[logical].headerId), kColumns[logical].align,
-                               columnWidths[static_cast<size_t>(logical)]);
+            int& width = columnWidths[static_cast<size_t>(logical)];
+            const wxString header = ResourceString(kColumns[logical].headerId);
+            if (width < 0)
+                width = DefaultColumnWidth(kColumns[logical].defaultWidth, header);
+            list->AppendColumn(header, kColumns[logical].align, width);
         }
     }
     const CAppSettings& settings = wxGetApp().settings;
@@ -206,6 +210,16 @@ void CQuellorin9750View::MakeListControl(wxWindow* parent, long typeStyle)
         list->SetTextColour(colours.channelTextColor);
         list->Refresh();
     });
+}
+
+int CQuellorin9750View::DefaultColumnWidth(int defaultWidth, const wxString& header) const
+{
+    // The defaults are pixels for a system font 13 pixels high; they grow
+    // with the font, and never leave the header text cut.
+    constexpr int kDefaultsFontHeight = 13;
+    const int scaled =
+        defaultWidth * std::max(list->GetCharHeight(), kDefaultsFontHeight) / kDefaultsFontHeight;
+    return std::max(scaled, list->GetTextExtent(header).GetWidth() + kHeaderTextMargin);
 }
 
 void CQuellorin9750View::ShowRows()

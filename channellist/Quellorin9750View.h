@@ -39,6 +39,10 @@ public:
         kColumnCount
     };
 
+    // Room a column header needs beside its text: the header's margins and
+    // its sort arrow.
+    static constexpr int kHeaderTextMargin = 24;
+
     CQuellorin9750View() = default;
     ~CQuellorin9750View() override;
 
@@ -102,6 +106,8 @@ private:
     // presentation flows in columns of that width.
     wxString FitToWidth(wxDC& dc, const wxString& text, int width) const;
     void MakeListControl(wxWindow* parent, long typeStyle);
+    // A column's width when the user has left none, for the control's font.
+    int DefaultColumnWidth(int defaultWidth, const wxString& header) const;
     // Puts the rows into the control (or tells a virtual one their number).
     void ShowRows();
     void OnSetFocus(wxFocusEvent& event);

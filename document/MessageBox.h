@@ -6,12 +6,14 @@
 
 #include <wx/string.h>
 
+class wxMessageDialog;
 class wxWindow;
 
 // Shows a message box and returns wxOK, wxYES, wxNO or wxCANCEL, as
-// wxMessageBox does.
+// wxMessageBox does. Its buttons speak the running language.
 int ShowMessage(const wxString& text, const wxString& caption, long style, wxWindow* parent = nullptr);
 
-using MessageHandler = std::function<int(const wxString& text, const wxString& caption, long style)>;
+// Answers the message box, ready to be shown, instead of a user.
+using MessageHandler = std::function<int(const wxMessageDialog& box)>;
 // Replaces the dialog by `handler` (or restores it with an empty handler).
 void SetMessageHandler(MessageHandler handler);

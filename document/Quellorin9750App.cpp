@@ -38,6 +38,18 @@ wxArrayString DocumentTypeFields()
     return fields;
 }
 
+// The file type's name in the open and save dialogs. The library's filter
+// name may end in the pattern, as "Channel databases (*.cdb)"; the dialogs
+// add the pattern themselves.
+wxString FilterDescription(const wxString& filterName, const wxString& pattern)
+{
+    wxString name = filterName;
+    name.Trim();
+    if (name.EndsWith("(" + pattern + ")", &name))
+        name.Trim();
+    return name;
+}
+
 // Where the toolkit's own translations for `language` are looked for first.
 wxString ToolkitCatalogPath(const wxString& language)
 {
@@ -128,9 +140,10 @@ bool CQuellorin9750App::InitInstance()
     docManager = new CDocManager;
     const wxArrayString type = DocumentTypeFields();
     const wxString extension = type[4].AfterFirst('.').empty() ? type[4] : type[4].AfterFirst('.');
-    new wxDocTemplate(docManager, type[3].empty() ? type[1] : type[3], "*." + extension,
-                      wxEmptyString, extension, "Quellorin9750.Database", "Quellorin9750.View",
-                      wxCLASSINFO(CQuellorin9750Doc), wxCLASSINFO(CLeftView));
+    new wxDocTemplate(docManager,
+                      FilterDescription(type[3].empty() ? type[1] : type[3], "*." + extension),
+                      "*." + extension, wxEmptyString, extension, "Quellorin9750.Database",
+                      "Quellorin9750.View", wxCLASSINFO(CQuellorin9750Doc), wxCLASSINFO(CLeftView));
     docManager->FileHistoryLoad(config);
 
     mainFrame = new CMainFrame(docManager);

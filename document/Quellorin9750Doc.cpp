@@ -14,6 +14,9 @@
 
 #include <wx/app.h>
 #include <wx/busyinfo.h>
+#include <wx/filedlg.h>
+#include <wx/filename.h>
+#include <wx/intl.h>
 #include <wx/utils.h>
 
 wxIMPLEMENT_DYNAMIC_CLASS(CQuellorin9750Doc, wxDocument);
@@ -176,14 +179,18 @@ bool CQuellorin9750Doc::DoSaveDocument(const wxString& file)
     return false;
 }
 
+int CQuellorin9750Doc::AskToSave()
+{
+    return ShowMessage(wxString::Format(ResourceString(IDS_ASK_TO_SAVE), GetUserReadableName()),
+                       wxTheApp->GetAppDisplayName(), wxYES_NO | wxCANCEL | wxICON_QUESTION,
+                       GetDocumentWindow());
+}
+
 bool CQuellorin9750Doc::OnSaveModified()
 {
     if (!IsModified())
         return true;
-    const int answer =
-        ShowMessage(wxString::Format(ResourceString(IDS_ASK_TO_SAVE), GetUserReadableName()),
-                    wxTheApp->GetAppDisplayName(), wxYES_NO | wxCANCEL | wxICON_QUESTION,
-                    GetDocumentWindow());
+    const int answer = AskToSave();
     if (answer == wxNO)
     {
         Modify(false);
@@ -192,6 +199,44 @@ bool CQuellorin9750Doc::OnSaveModified()
     if (answer == wxYES)
         return Save();
     return false;
+}
+
+bool CQuellorin9750Doc::SaveAs()
+{
+    wxDocTemplate* type = GetDocumentTemplate();
+    if (!type)
+        return false;
+    wxString folder = wxPathOnly(GetFilename());
+    if (folder.empty())
+        folder = GetDocumentManager()->GetLastDirectory();
+    wxFileDialog dialog(
+        GetDocumentWindow(), _("Save As"), folder, wxFileNameFromPath(GetFilename()),
+        type->GetDescription() + " (" + type->GetFileFilter() + ")|" + type->GetFileFilter(),
+        wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+    if (dialog.ShowModal() != wxID_OK || dialog.GetPath().empty())
+        return false;
+    // The recent-file list and the open dialog know a channel database by
+    // its extension.
+    wxFileName name(dialog.GetPath());
+    if (!name.HasExt())
+    {
+        name.SetExt(type->GetDefaultExtension());
+        // The dialog asked about the name as typed, not about this one.
+        if (name.FileExists() &&
+            ShowMessage(wxString::Format(ResourceString(IDS_ASK_TO_REPLACE), name.GetFullPath()),
+                        wxTheApp->GetAppDisplayName(), wxYES_NO | wxICON_QUESTION,
+                        GetDocumentWindow()) != wxYES)
+            return false;
+    }
+    const wxString path = name.GetFullPath();
+    if (!OnSaveDocument(path))
+        return false;
+    SetTitle(name.GetFullName());
+    SetFilename(path, true);
+    // A name the user gave another extension would not open from the list.
+    if (type->FileMatchesTemplate(path))
+        GetDocumentManager()->AddFileToHistory(path);
+    return true;
 }
 
 void CQuellorin9750Doc::SendHint(const CDocHint& hint, wxView* sender)

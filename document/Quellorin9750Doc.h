@@ -33,6 +33,10 @@ public:
     // and goes itself only when all of them are gone.
     bool DeleteAllViews() override;
     void OnChangedViewList() override;
+    // Save As that gives a name without extension the channel database's.
+    bool SaveAs() override;
+    // Asks whether to save the changes: wxYES, wxNO or wxCANCEL.
+    int AskToSave();
 
     // The tables, for reading. Every change goes through Edit.
     const CChannelDatabase& Db() const { return db; }

@@ -37,6 +37,9 @@ CChildFrame::CChildFrame(CQuellorin9750Doc* doc, CLeftView* tree, wxAuiMDIParent
     SetSizer(sizer);
 
     Bind(wxEVT_ACTIVATE, &CChildFrame::OnActivate, this);
+    // Every update handler here also enables its command: a ribbon button
+    // keeps the disabled state the main frame gave it while no document
+    // window was open until an update enables it again.
     for (int command : {ID_VIEW_SMALL_ICONS, ID_VIEW_LARGE_ICONS, ID_VIEW_LIST, ID_VIEW_DETAILS, ID_VIEW_LINE_UP,
                         ID_VIEW_BY_NAME})
     {
@@ -140,6 +143,14 @@ void CChildFrame::OnFocusGained()
     }
 }
 
+void CChildFrame::SetTitle(const wxString& title)
+{
+    CChildFrameBase::SetTitle(title);
+    CMainFrame* frame = MainFrame();
+    if (frame && frame->ActiveDocumentWindow() == this)
+        frame->UpdateTitle();
+}
+
 void CChildFrame::OnViewMode(wxCommandEvent& event)
 {
     const int command = CommandIdOf(event.GetId());
@@ -205,6 +216,7 @@ void CChildFrame::OnUpdateViewMode(wxUpdateUIEvent& event)
         event.Enable(true);
         break;
     default:
+        event.Enable(true);
         event.Check(mode == command);
         break;
     }
@@ -233,6 +245,7 @@ void CChildFrame::KindChanged()
 
 void CChildFrame::OnUpdateListKind(wxUpdateUIEvent& event)
 {
+    event.Enable(true);
     event.Check((CommandIdOf(event.GetId()) == ID_VIEW_TELEVISION) == televisionShown);
 }
 
@@ -252,6 +265,7 @@ void CChildFrame::OnSatellitesInUse(wxCommandEvent&)
 
 void CChildFrame::OnUpdateSatellitesInUse(wxUpdateUIEvent& event)
 {
+    event.Enable(true);
     event.Check(satellitesInUseOnly);
 }
 
@@ -262,6 +276,7 @@ void CChildFrame::OnAutomaticRenumbering(wxCommandEvent&)
 
 void CChildFrame::OnUpdateAutomaticRenumbering(wxUpdateUIEvent& event)
 {
+    event.Enable(true);
     event.Check(automaticRenumbering);
 }
 

@@ -47,6 +47,8 @@ public:
     // Points the main frame's channel search pane at this document and
     // this window's list kind.
     void AttachSearchPane();
+    // The tab shows the document's name; the main frame's title follows it.
+    void SetTitle(const wxString& title) override;
 
 private:
     void OnViewMode(wxCommandEvent& event);

@@ -26,14 +26,19 @@
 
 #include <wx/app.h>
 #include <wx/aui/auibook.h>
-#include <wx/ribbon/bar.h>
-#include <wx/ribbon/buttonbar.h>
 #include <wx/config.h>
 #include <wx/filehistory.h>
 #include <wx/menu.h>
+#include <wx/ribbon/bar.h>
+#include <wx/ribbon/buttonbar.h>
+#include <wx/ribbon/panel.h>
 #include <wx/slider.h>
 #include <wx/statusbr.h>
 #include <wx/utils.h>
+#include <wx/weakref.h>
+
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -125,6 +130,8 @@ bool CMainFrame::Create()
     Bind(UM_TOGGLE_STATUS_BAR, &CMainFrame::OnToggleStatusBar, this);
     Bind(wxEVT_MENU, &CMainFrame::OnShowPane, this, WindowIdOf(ID_VIEW_SATELLITE_PANE),
          WindowIdOf(ID_VIEW_SERVICE_PANE));
+    // Runs before the document frame's own close handler, bound earlier.
+    Bind(wxEVT_CLOSE_WINDOW, &CMainFrame::OnClose, this);
     return true;
 }
 
@@ -205,6 +212,20 @@ void CMainFrame::OnRibbonButton(wxRibbonButtonBarEvent& event)
         if (recent.GetMenuItemCount() > 0)
             event.PopupMenu(&recent);
         return;
+    }
+    // A click in the pop-up of a collapsed panel leaves the pop-up open; it
+    // closes once the command is done, when the click has left it.
+    wxRibbonButtonBar* bar = event.GetBar();
+    auto* popup = bar ? wxDynamicCast(bar->GetParent(), wxRibbonPanel) : nullptr;
+    if (popup && popup->GetExpandedDummy())
+    {
+        wxWeakRef<wxRibbonPanel> panel(popup->GetExpandedDummy());
+        CallAfter(
+            [panel]
+            {
+                if (panel)
+                    panel->HideExpanded();
+            });
     }
     wxCommandEvent command(wxEVT_MENU, event.GetId());
     command.SetEventObject(this);
@@ -309,9 +330,10 @@ void CMainFrame::OnShowPanes(wxCommandEvent& event)
 
 void CMainFrame::UpdateTitle()
 {
+    // The name as the active window's tab shows it.
     CChildFrame* child = ActiveDocumentWindow();
     const wxString app = wxTheApp->GetAppDisplayName();
-    SetTitle(child && child->Document() ? child->Document()->GetUserReadableName() + " - " + app : app);
+    SetTitle(child ? child->GetTitle() + " - " + app : app);
 }
 
 void CMainFrame::ApplyLook(int look)
@@ -362,6 +384,47 @@ void CMainFrame::OnOptions(wxCommandEvent& event)
     COptionsPropSheet::Open(this, CommandIdOf(event.GetId()) == ID_OPTIONS_LIST
                                       ? COptionsPropSheet::kConcretePage
                                       : COptionsPropSheet::kResourcePage);
+}
+
+void CMainFrame::OnClose(wxCloseEvent& event)
+{
+    // The framework would ask document by document and close each one
+    // before asking about the next, so Cancel would come too late for the
+    // documents already closed.
+    if (event.CanVeto() && !AskToSaveAll())
+    {
+        event.Veto();
+        return;
+    }
+    event.Skip();
+}
+
+bool CMainFrame::AskToSaveAll()
+{
+    std::vector<std::pair<CQuellorin9750Doc*, int>> answers;
+    for (wxDocument* document : m_docManager->GetDocumentsVector())
+    {
+        auto* doc = dynamic_cast<CQuellorin9750Doc*>(document);
+        if (!doc || !doc->IsModified())
+            continue;
+        const int answer = doc->AskToSave();
+        if (answer == wxCANCEL)
+            return false;
+        answers.emplace_back(doc, answer);
+    }
+    for (const auto& [doc, answer] : answers)
+    {
+        if (answer == wxYES && !doc->Save())
+            return false;
+    }
+    // Only now: a document the user gave up stays modified while the exit
+    // may still be cancelled.
+    for (const auto& [doc, answer] : answers)
+    {
+        if (answer == wxNO)
+            doc->Modify(false);
+    }
+    return true;
 }
 
 void CMainFrame::OnWindowList(wxCommandEvent&)

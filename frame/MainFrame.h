@@ -88,6 +88,10 @@ private:
     void OnStatusBarSize(wxSizeEvent& event);
     void OnListCountText(wxCommandEvent& event);
     void OnShowPanes(wxCommandEvent& event);
+    void OnClose(wxCloseEvent& event);
+    // Asks about every modified document before any of them closes; false
+    // when the user cancels (or a save fails), with every document still open.
+    bool AskToSaveAll();
     void PlaceZoomElements();
 
     wxAuiManager dockManager;

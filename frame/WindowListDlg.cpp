@@ -2,16 +2,16 @@
 #include "frame/WindowListDlg.h"
 
 #include "document/Quellorin9750Doc.h"
-#include "languages/Resources.h"
 #include "frame/ChildFrame.h"
 #include "frame/MainFrame.h"
+#include "languages/DialogButtons.h"
 #include "languages/ResourceIds.h"
+#include "languages/Resources.h"
 
 #include <wx/aui/auibook.h>
 #include <wx/button.h>
 #include <wx/listbox.h>
 #include <wx/sizer.h>
-#include <wx/stockitem.h>
 
 CWindowListDlg::CWindowListDlg(CMainFrame* owner)
     : wxDialog(owner, wxID_ANY, ResourceString(IDS_WINDOW_MANAGER).BeforeFirst('.'), wxDefaultPosition,
@@ -22,17 +22,25 @@ CWindowListDlg::CWindowListDlg(CMainFrame* owner)
     listBox = new wxListBox(this, wxID_ANY, wxDefaultPosition, wxSize(320, 220), 0, nullptr, wxLB_EXTENDED);
     sizer->Add(listBox, 1, wxEXPAND | wxALL, 8);
     auto* buttons = new wxBoxSizer(wxVERTICAL);
-    auto* activate = new wxButton(this, wxID_OK);
-    auto* close = new wxButton(this, wxID_DELETE, wxGetStockLabel(wxID_CLOSE));
+    wxButton* activate = CreateLanguageButton(this, wxID_OK);
+    wxButton* close = CreateLanguageButton(this, wxID_CLOSE);
+    wxButton* cancel = CreateLanguageButton(this, wxID_CANCEL);
     buttons->Add(activate, 0, wxEXPAND | wxBOTTOM, 4);
     buttons->Add(close, 0, wxEXPAND | wxBOTTOM, 4);
-    buttons->Add(new wxButton(this, wxID_CANCEL), 0, wxEXPAND);
+    buttons->Add(cancel, 0, wxEXPAND);
+    SetEscapeId(cancel->GetId());
     sizer->Add(buttons, 0, wxALL, 8);
     SetSizerAndFit(sizer);
     activate->SetDefault();
 
     activate->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ActivateSelected(); });
     close->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { CloseSelected(); });
+    cancel->Bind(wxEVT_BUTTON,
+                 [this](wxCommandEvent&)
+                 {
+                     if (IsModal())
+                         EndModal(wxID_CANCEL);
+                 });
     listBox->Bind(wxEVT_LISTBOX_DCLICK, [this](wxCommandEvent&) { ActivateSelected(); });
     Fill();
 }

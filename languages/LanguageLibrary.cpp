@@ -147,6 +147,45 @@ void AssignWindowIds(wxXmlNode& node)
     }
 }
 
+const wxXmlNode* FirstElement(const wxXmlNode& node, const wxString& name)
+{
+    for (const wxXmlNode* child = node.GetChildren(); child; child = child->GetNext())
+    {
+        if (child->GetType() != wxXML_ELEMENT_NODE)
+            continue;
+        if (child->GetName() == name)
+            return child;
+        if (const wxXmlNode* found = FirstElement(*child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+// A ribbon panel without room collapses to one button that shows the panel's
+// icon; a panel the library gives no icon takes its first button's picture.
+void GivePanelsIcons(wxXmlNode& node)
+{
+    for (wxXmlNode* child = node.GetChildren(); child; child = child->GetNext())
+    {
+        if (child->GetType() != wxXML_ELEMENT_NODE)
+            continue;
+        if (child->GetName() == "object" && child->GetAttribute("class") == "panel")
+        {
+            bool hasIcon = false;
+            for (const wxXmlNode* p = child->GetChildren(); p; p = p->GetNext())
+                hasIcon = hasIcon || (p->GetType() == wxXML_ELEMENT_NODE && p->GetName() == "icon");
+            const wxXmlNode* picture = hasIcon ? nullptr : FirstElement(*child, "bitmap");
+            if (picture)
+            {
+                auto* icon = new wxXmlNode(*picture);
+                icon->SetName("icon");
+                child->AddChild(icon);
+            }
+        }
+        GivePanelsIcons(*child);
+    }
+}
+
 wxString ResourceName(int id)
 {
     return wxString::Format("%d", id);
@@ -200,6 +239,7 @@ bool CLanguageLibrary::Load(const wxString& path)
         }
     }
     AssignWindowIds(*root);
+    GivePanelsIcons(*root);
 
     auto resource = std::make_unique<wxXmlResource>(0); // texts are final: no re-translation
     resource->InitAllHandlers();

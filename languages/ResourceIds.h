@@ -182,6 +182,15 @@ inline constexpr int IDS_STEP_CUT = 932;
 inline constexpr int IDS_STEP_CHANGE_CHANNEL = 933;
 inline constexpr int IDS_STEP_CHANGE_TRANSPONDER = 934;
 inline constexpr int IDS_STEP_CHANGE_SATELLITE = 935;
+inline constexpr int IDS_ASK_TO_REPLACE =
+    906; // file: Save As added the extension to the name typed
+
+// Dialog and message box buttons: the toolkit would label them in the system's language.
+inline constexpr int IDS_BUTTON_OK = 950;
+inline constexpr int IDS_BUTTON_CANCEL = 951;
+inline constexpr int IDS_BUTTON_YES = 952;
+inline constexpr int IDS_BUTTON_NO = 953;
+inline constexpr int IDS_BUTTON_CLOSE = 954;
 
 // ---------------------------------------------------------------------------------------
 // Commands. The numbers are the program's command ids; wxWidgets objects built from the
@@ -320,7 +329,7 @@ inline constexpr int kRequiredStringIds[] = {
     136, 137, 138, 139, 141, 142, 143, 145, 146, 147, 148, 149, 150, 151, 152, 153, 154,
     155, 156, 157, 158, 159, 160, 161, 162, 163, 164, 165, 166, 167, 169, 170, 171, 172,
     173, 174, 175, 176, 177, 178, 179, 180, 181, 182, 184, 185, 190, 306, 900, 901,
-    902, 903, 904, IDS_NUMBER_RANGE_PROMPT,
+    902, 903, 904, 906, 950, 951, 952, 953, 954, IDS_NUMBER_RANGE_PROMPT,
 };
 
 // The dialog templates and the controls each must carry.

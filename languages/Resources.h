@@ -13,3 +13,8 @@ void SetLanguageLibrary(CLanguageLibrary* library);
 
 // Text of a string id; empty when the library has none.
 wxString ResourceString(int id);
+
+// The label of a dialog button (wxID_OK, wxID_CANCEL, wxID_YES, wxID_NO,
+// wxID_CLOSE) in the running language: the library's own text, or the
+// toolkit's stock label when the library has none.
+wxString ButtonLabel(int stockId);

@@ -7,6 +7,7 @@
 #include "frame/ChildFrame.h"
 #include "frame/MainFrame.h"
 #include "languages/ResourceIds.h"
+#include "languages/DialogButtons.h"
 #include "languages/Resources.h"
 #include "options/AppOptionPage.h"
 #include "options/CreditsPage.h"
@@ -78,8 +79,8 @@ COptionsPropSheet::COptionsPropSheet(wxWindow* parent, int startPage)
     AddPage(appOptionPage = new CAppOptionPage(book, icon(kAppOptionPage)));
     AddPage(creditsPage = new CCreditsPage(book, icon(kCreditsPage)));
 
-    // OK and Cancel only: no Apply, no help.
-    CreateButtons(wxOK | wxCANCEL);
+    // OK and Cancel only: no Apply, no help; labelled in the running language.
+    GetInnerSizer()->Add(CreateOkCancelButtons(*this), 0, wxEXPAND | wxALL, 5);
     LayoutDialog();
     book->SetSelection(
         static_cast<size_t>(startPage == kConcretePage ? kConcretePage : kResourcePage));

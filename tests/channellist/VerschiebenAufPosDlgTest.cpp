@@ -28,6 +28,8 @@ class MoveToPositionDialog : public AppFixture
     {
         AppFixture::SetUp();
         ASSERT_TRUE(Start());
+        // These tests run the dialog's own modal loop and drive it from inside.
+        dialogs = [](wxDialog&) { return static_cast<int>(wxID_NONE); };
         // On the heap: its parent, the main window, may delete it.
         dialog = new CVerschiebenAufPosDlg;
         ASSERT_TRUE(dialog->Create(MainFrame()));

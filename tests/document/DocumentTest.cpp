@@ -15,6 +15,7 @@
 
 #include <wx/docview.h>
 #include <wx/ffile.h>
+#include <wx/filedlg.h>
 #include <wx/filehistory.h>
 
 #include <fstream>
@@ -167,5 +168,68 @@ TEST_F(Document, ListKindOfTheActiveWindow)
     CQuellorin9750Doc* doc = NewDocument();
     ASSERT_NE(doc, nullptr);
     EXPECT_EQ(MainFrame()->CurrentListKind(), 1);
+}
+TEST_F(Document, SaveAsGivesANameWithoutExtensionTheDatabaseExtension)
+{
+    ASSERT_TRUE(Start());
+    CQuellorin9750Doc* doc = NewDocument();
+    ASSERT_NE(doc, nullptr);
+    wxString chosen;
+    dialogs = [this, &chosen](wxDialog& dialog) { return ChooseFile(dialog, chosen); };
+
+    const struct
+    {
+        const char* typed;
+        const char* saved;
+    } cases[] = {
+        {"receiver.backup", "receiver.backup"}, // an extension of the user's own stays
+        {"copy.cdb", "copy.cdb"},
+        {"mine", "mine.cdb"},
+    };
+    for (const auto& c : cases)
+    {
+        chosen = TempPath(c.typed);
+        Command(ID_FILE_SAVE_AS);
+        EXPECT_TRUE(wxFileExists(TempPath(c.saved))) << c.typed;
+        EXPECT_EQ(doc->GetFilename(), TempPath(c.saved));
+    }
+    // The recent list holds the channel databases, the last one first.
+    wxDocManager* manager = MainFrame()->GetDocumentManager();
+    ASSERT_EQ(manager->GetHistoryFilesCount(), 2u);
+    EXPECT_EQ(manager->GetHistoryFile(0), TempPath("mine.cdb"));
+    EXPECT_EQ(manager->GetHistoryFile(1), TempPath("copy.cdb"));
+    EXPECT_FALSE(wxFileExists(TempPath("mine")));
+    EXPECT_TRUE(messages.empty());
+
+    // The dialog asked about "mine", not about the existing "mine.cdb".
+    doc->Edit("rename", [](CChannelDatabase& db) { SetServiceName(db.services[0], "Changed"); });
+    chosen = TempPath("mine");
+    answer = wxNO;
+    Command(ID_FILE_SAVE_AS);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(messages[0].text.Contains(TempPath("mine.cdb")));
+    EXPECT_TRUE(doc->IsModified()) << "not saved";
+}
+
+TEST_F(Document, OpenAndSaveDialogsNameTheFilePatternOnce)
+{
+    ASSERT_TRUE(Start());
+    ASSERT_NE(NewDocument(), nullptr);
+    std::vector<wxString> wildcards;
+    dialogs = [&wildcards](wxDialog& dialog)
+    {
+        if (auto* files = dynamic_cast<wxFileDialog*>(&dialog))
+            wildcards.push_back(files->GetWildcard());
+        return static_cast<int>(wxID_CANCEL);
+    };
+    Command(ID_FILE_OPEN);
+    Command(ID_FILE_SAVE_AS);
+    ASSERT_EQ(wildcards.size(), 2u);
+    for (const wxString& wildcard : wildcards)
+    {
+        wxString description = wildcard.BeforeFirst('|');
+        EXPECT_EQ(description.Replace("(*.cdb)", ""), 1u) << wildcard;
+        EXPECT_EQ(wildcard.AfterFirst('|'), "*.cdb") << wildcard;
+    }
 }
 } // namespace

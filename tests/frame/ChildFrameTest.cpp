@@ -8,6 +8,7 @@
 #include "document/Quellorin9750Doc.h"
 #include "frame/ChildFrame.h"
 #include "frame/MainFrame.h"
+#include "languages/Resources.h"
 #include "languages/WindowIds.h"
 #include "panes/ChannelSucheDlg.h"
 #include "tree/LeftView.h"
@@ -132,5 +133,35 @@ TEST_F(DocumentWindow, RenumberingSelectAllAndSearch)
     Command(ID_CHANNEL_SEARCH);
     EXPECT_TRUE(MainFrame()->DockManager().GetPane("search").IsShown());
     EXPECT_EQ(MainFrame()->SearchPane().Services(), &doc->Db().services);
+}
+using ListColumns = AppFixture;
+
+TEST_F(ListColumns, DefaultWidthsFitTheHeadersAndStoredWidthsStay)
+{
+    for (int language : {9, 7, 12, 8})
+    {
+        SCOPED_TRACE(language);
+        Store("Language/ActiveLanguage", language);
+        // The frequency column as the user left it.
+        Store("Header/Width/Column04", 33);
+        ASSERT_TRUE(Start());
+        ASSERT_NE(NewDocument(), nullptr);
+        wxListCtrl* list = MainFrame()->ActiveDocumentWindow()->ListView()->List();
+        ASSERT_EQ(list->GetColumnCount(), CQuellorin9750View::kColumnCount);
+        for (int column = 0; column < list->GetColumnCount(); ++column)
+        {
+            wxListItem header;
+            header.SetMask(wxLIST_MASK_TEXT);
+            list->GetColumn(column, header);
+            const int width = list->GetColumnWidth(column);
+            if (header.GetText() == ResourceString(IDS_COLUMN_FREQUENCY))
+                EXPECT_EQ(width, 33);
+            else
+                EXPECT_GE(width, list->GetTextExtent(header.GetText()).x +
+                                     CQuellorin9750View::kHeaderTextMargin)
+                    << header.GetText().utf8_str();
+        }
+        Stop();
+    }
 }
 } // namespace

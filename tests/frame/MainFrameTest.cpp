@@ -14,11 +14,15 @@
 #include "frame/ZoomControl.h"
 #include "languages/WindowIds.h"
 #include "options/OptionsEvents.h"
+#include "options/OptionsPropSheet.h"
 #include "panes/PropertiesWnd.h"
 #include "panes/SatelliteWnd.h"
 
+#include <wx/button.h>
+#include <wx/filedlg.h>
 #include <wx/slider.h>
 #include <wx/statusbr.h>
+#include <wx/stockitem.h>
 
 #include <set>
 #include <tuple>
@@ -210,5 +214,136 @@ TEST_F(MainWindow, FocusReloadsPanesOnlyWithSeveralDocuments)
     Flush();
     EXPECT_EQ(MainFrame()->ActiveDocumentWindow(), child);
     EXPECT_EQ(MainFrame()->SatellitePane().CurrentRecord(), &doc->Db().satellites[3]);
+}
+TEST_F(MainWindow, ExitAsksAboutEveryModifiedDocumentBeforeClosingAny)
+{
+    const wxString path = TempPath("a.cdb");
+    WriteBuiltinTo(path);
+    ASSERT_TRUE(Start());
+    wxDocManager* manager = MainFrame()->GetDocumentManager();
+    ASSERT_NE(OpenDocument(path), nullptr); // unmodified
+    CQuellorin9750Doc* b = NewDocument();
+    CQuellorin9750Doc* c = NewDocument();
+    ASSERT_TRUE(b && c);
+    b->Modify(true);
+    c->Modify(true);
+
+    answers = {wxNO, wxCANCEL};
+    Command(ID_APP_EXIT);
+    EXPECT_EQ(messages.size(), 2u);
+    ASSERT_NE(MainFrame(), nullptr);
+    ASSERT_EQ(manager->GetDocumentsVector().size(), 3u) << "Cancel keeps every document open";
+    EXPECT_TRUE(b->IsModified()) << "No counts only when the exit goes ahead";
+
+    messages.clear();
+    answers = {wxNO, wxNO};
+    Command(ID_APP_EXIT);
+    EXPECT_EQ(messages.size(), 2u) << "one question per modified document";
+    EXPECT_EQ(MainFrame(), nullptr);
+}
+
+TEST_F(MainWindow, TitleFollowsTheActiveDocumentAtOnce)
+{
+    ASSERT_TRUE(Start());
+    const wxString app = " - " + wxTheApp->GetAppDisplayName();
+    EXPECT_EQ(MainFrame()->GetTitle(), wxTheApp->GetAppDisplayName());
+    for (int n = 1; n <= 2; ++n)
+    {
+        Command(ID_FILE_NEW);
+        CChildFrame* child = MainFrame()->ActiveDocumentWindow();
+        ASSERT_NE(child, nullptr);
+        EXPECT_EQ(child->GetTitle(), child->Document()->GetUserReadableName());
+        EXPECT_TRUE(child->GetTitle().EndsWith(wxString::Format("%d", n))) << child->GetTitle();
+        EXPECT_EQ(MainFrame()->GetTitle(), child->GetTitle() + app);
+    }
+
+    dialogs = [this](wxDialog& dialog) { return ChooseFile(dialog, TempPath("renamed.cdb")); };
+    Command(ID_FILE_SAVE_AS);
+    EXPECT_EQ(MainFrame()->ActiveDocumentWindow()->GetTitle(), "renamed.cdb");
+    EXPECT_EQ(MainFrame()->GetTitle(), "renamed.cdb" + app);
+}
+
+TEST_F(MainWindow, ButtonsSpeakTheRunningLanguage)
+{
+    // What the buttons show, without their mnemonic marks.
+    auto text = [](wxString label)
+    {
+        label.Replace("_", "");
+        label.Replace("&", "");
+        return label;
+    };
+    // The labels of a dialog's buttons; a button the toolkit would draw
+    // with its own stock label in the system's language counts as "stock".
+    auto buttons = [&text](wxWindow& dialog)
+    {
+        std::vector<wxString> labels;
+        for (wxWindow* w : dialog.GetChildren())
+        {
+            if (auto* button = dynamic_cast<wxButton*>(w))
+            {
+                const bool stock = wxIsStockID(button->GetId()) &&
+                                   wxIsStockLabel(button->GetId(), button->GetLabel());
+                labels.push_back(stock ? wxString("stock") : text(button->GetLabel()));
+            }
+        }
+        return labels;
+    };
+    const struct
+    {
+        int language;
+        const char* yes;
+        const char* no;
+        const char* cancel;
+        const char* close;
+    } cases[] = {
+        {9, "Yes", "No", "Cancel", "Close"},
+        {7, "Ja", "Nein", "Abbrechen", "Schließen"},
+        {12, "Oui", "Non", "Annuler", "Fermer"},
+        {8, "Ναι", "Όχι", "Άκυρο", "Κλείσιμο"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.language);
+        Store("Language/ActiveLanguage", c.language);
+        ASSERT_TRUE(Start());
+        NewDocument()->Modify(true);
+        messages.clear();
+        answer = wxCANCEL;
+        Command(ID_APP_EXIT);
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(text(messages[0].yes), wxString::FromUTF8(c.yes));
+        EXPECT_EQ(text(messages[0].no), wxString::FromUTF8(c.no));
+        EXPECT_EQ(text(messages[0].cancel), wxString::FromUTF8(c.cancel));
+
+        std::vector<wxString> shown;
+        dialogs = [&](wxDialog& dialog)
+        {
+            shown = buttons(dialog);
+            return static_cast<int>(wxID_CANCEL);
+        };
+        Command(ID_WINDOW_MANAGER);
+        EXPECT_EQ(shown, (std::vector<wxString>{"OK", wxString::FromUTF8(c.close),
+                                                wxString::FromUTF8(c.cancel)}));
+
+        shown.clear();
+        COptionsPropSheet::SetRunner(
+            [&](COptionsPropSheet& sheet)
+            {
+                shown = buttons(sheet);
+                return static_cast<int>(wxID_CANCEL);
+            });
+        Command(ID_OPTIONS);
+        COptionsPropSheet::SetRunner(nullptr);
+        EXPECT_EQ(std::set<wxString>(shown.begin(), shown.end()),
+                  (std::set<wxString>{"OK", wxString::FromUTF8(c.cancel)}));
+        dialogs = nullptr;
+        Stop();
+    }
+}
+
+TEST_F(MainWindow, SpareOptionStartsAtOne)
+{
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(App().spareOption, 1);
 }
 } // namespace

@@ -34,7 +34,7 @@ int main(int argc, char** argv)
     {
         std::cerr << "wxWidgets could not start; these tests need a display "
                      "(run them under xvfb-run -a)\n";
-        return 1;
+        return 75; // no display: RunOnDisplay.sh starts the tests again
     }
     delete wxLog::SetActiveTarget(new wxLogStderr);
     wxSetAssertHandler(FailOnAssert);

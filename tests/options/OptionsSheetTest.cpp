@@ -22,6 +22,8 @@
 #include "options/ToolTips.h"
 #include "tree/LeftView.h"
 
+#include <set>
+
 #include <wx/artprov.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -483,10 +485,14 @@ TEST_F(OptionsSheet, PagesInTheirOrderWithHeadersAndLinksToTheReadme)
                     EXPECT_EQ(book->GetListView()->GetSize().x, COptionsPropSheet::kListWidth);
                     EXPECT_EQ(book->GetImageList()->GetImageCount(), 4);
                 }
-                EXPECT_EQ(sheet.FindWindow(wxID_APPLY), nullptr);
-                EXPECT_EQ(sheet.FindWindow(wxID_HELP), nullptr);
-                EXPECT_NE(sheet.FindWindow(wxID_OK), nullptr);
-                EXPECT_NE(sheet.FindWindow(wxID_CANCEL), nullptr);
+                // OK and Cancel only, in the running language: no Apply, no help.
+                std::set<wxString> buttons;
+                for (wxWindow* child : sheet.GetChildren())
+                {
+                    if (auto* button = dynamic_cast<wxButton*>(child))
+                        buttons.insert(button->GetLabelText());
+                }
+                EXPECT_EQ(buttons, (std::set<wxString>{"OK", "Cancel"}));
                 return wxID_CANCEL;
             });
 }

@@ -8,10 +8,64 @@
 #include "languages/WindowIds.h"
 #include "resources/BuiltinDatabase.h"
 
+#include <wx/dialog.h>
 #include <wx/dir.h>
 #include <wx/docview.h>
+#include <wx/filedlg.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
+#include <wx/modalhook.h>
+#include <wx/msgdlg.h>
+#include <wx/ribbon/bar.h>
+#include <wx/ribbon/buttonbar.h>
+#include <wx/ribbon/page.h>
+#include <wx/ribbon/panel.h>
+#include <wx/utils.h>
+
+class AppFixture::CDialogHook : public wxModalDialogHook
+{
+  public:
+    explicit CDialogHook(AppFixture& fixture) : fixture(fixture) { Register(); }
+
+  protected:
+    int Enter(wxDialog* dialog) override
+    {
+        if (fixture.dialogs)
+            return fixture.dialogs(*dialog);
+        ADD_FAILURE() << "a modal dialog no test answers: " << dialog->GetTitle().utf8_str();
+        return wxID_CANCEL;
+    }
+
+  private:
+    AppFixture& fixture;
+};
+
+namespace
+{
+// The button bar that carries a command's button, or null.
+wxRibbonButtonBar* ButtonBarOf(wxWindow* window, int windowId)
+{
+    if (auto* bar = wxDynamicCast(window, wxRibbonButtonBar); bar && bar->GetItemById(windowId))
+        return bar;
+    for (wxWindow* child : window->GetChildren())
+    {
+        if (wxRibbonButtonBar* bar = ButtonBarOf(child, windowId))
+            return bar;
+    }
+    return nullptr;
+}
+
+void SendMouse(wxWindow* window, wxEventType type, const wxPoint& where)
+{
+    wxMouseEvent event(type);
+    event.SetPosition(where);
+    event.SetEventObject(window);
+    window->ProcessWindowEvent(event);
+}
+} // namespace
+
+AppFixture::AppFixture() = default;
+AppFixture::~AppFixture() = default;
 
 void AppFixture::SetUp()
 {
@@ -21,12 +75,38 @@ void AppFixture::SetUp()
     configPath = tempDir + "/settings.conf";
     delete wxConfigBase::Set(new wxFileConfig("Quellorin9750", "Taverlin", configPath, wxEmptyString,
                                               wxCONFIG_USE_LOCAL_FILE));
-    SetMessageHandler([this](const wxString& text, const wxString&, long style) {
-        messages.push_back({text, style});
-        return (style & (wxYES_NO | wxCANCEL)) ? answer : wxOK;
-    });
+    SetMessageHandler(
+        [this](const wxMessageDialog& box)
+        {
+            const long style = box.GetMessageDialogStyle();
+            CShownMessage shown;
+            shown.text = box.GetMessage();
+            shown.style = style;
+            if (style & wxYES_NO)
+            {
+                shown.yes = box.GetYesLabel();
+                shown.no = box.GetNoLabel();
+            }
+            else
+            {
+                shown.ok = box.GetOKLabel();
+            }
+            if (style & wxCANCEL)
+                shown.cancel = box.GetCancelLabel();
+            messages.push_back(shown);
+            if (!(style & (wxYES_NO | wxCANCEL)))
+                return wxOK;
+            if (answers.empty())
+                return answer;
+            const int next = answers.front();
+            answers.pop_front();
+            return next;
+        });
+    dialogHook = std::make_unique<CDialogHook>(*this);
     App().fileToOpen.clear();
     App().settings = CAppSettings();
+    favouritesNumbering = App().favouritesNumbering;
+    spareOption = App().spareOption;
 }
 
 void AppFixture::TearDown()
@@ -34,6 +114,9 @@ void AppFixture::TearDown()
     if (started)
         Stop();
     SetMessageHandler(nullptr);
+    dialogHook.reset();
+    App().favouritesNumbering = favouritesNumbering;
+    App().spareOption = spareOption;
     delete wxConfigBase::Set(nullptr);
     wxFileName::Rmdir(tempDir, wxPATH_RMDIR_RECURSIVE);
 }
@@ -95,6 +178,43 @@ void AppFixture::Command(int id)
     Flush();
 }
 
+bool AppFixture::ClickRibbon(int id)
+{
+    wxRibbonBar* ribbon = MainFrame() ? MainFrame()->Ribbon() : nullptr;
+    wxRibbonButtonBar* bar = ribbon ? ButtonBarOf(ribbon, WindowIdOf(id)) : nullptr;
+    if (!bar)
+        return false;
+    // The page tab first; the ribbon brings its buttons up to date when idle.
+    for (wxWindow* w = bar; w && w != ribbon; w = w->GetParent())
+    {
+        if (auto* page = wxDynamicCast(w, wxRibbonPage))
+            ribbon->SetActivePage(page);
+    }
+    Flush();
+    auto* panel = wxDynamicCast(bar->GetParent(), wxRibbonPanel);
+    if (panel && panel->IsMinimised())
+    {
+        // A collapsed panel shows its buttons in a pop-up.
+        SendMouse(panel, wxEVT_LEFT_DOWN, wxPoint(panel->GetSize().x / 2, panel->GetSize().y / 2));
+        Flush();
+        if (!panel->GetExpandedPanel())
+            return false;
+    }
+    bool reached = false;
+    auto seen = [&reached, id](wxRibbonButtonBarEvent& event)
+    {
+        reached = reached || event.GetId() == WindowIdOf(id);
+        event.Skip();
+    };
+    bar->Bind(wxEVT_RIBBONBUTTONBAR_CLICKED, seen);
+    const wxPoint middle = bar->GetItemRect(WindowIdOf(id)).GetPosition() + wxPoint(8, 8);
+    SendMouse(bar, wxEVT_LEFT_DOWN, middle);
+    SendMouse(bar, wxEVT_LEFT_UP, middle);
+    bar->Unbind(wxEVT_RIBBONBUTTONBAR_CLICKED, seen);
+    Flush();
+    return reached;
+}
+
 std::pair<bool, bool> AppFixture::CommandState(int id)
 {
     wxUpdateUIEvent event(WindowIdOf(id));
@@ -112,6 +232,25 @@ void AppFixture::Flush()
         wxTheApp->ProcessIdle();
         wxTheApp->Yield(true);
     }
+}
+
+int AppFixture::ChooseFile(wxDialog& dialog, const wxString& path)
+{
+    auto* files = dynamic_cast<wxFileDialog*>(&dialog);
+    if (!files)
+    {
+        ADD_FAILURE() << "a dialog other than a file dialog: " << dialog.GetTitle().utf8_str();
+        return wxID_CANCEL;
+    }
+    files->SetPath(path);
+    // The toolkit's file chooser takes the new folder in the background.
+    for (int i = 0; i < 200 && files->GetPath() != path; ++i)
+    {
+        Flush();
+        wxMilliSleep(10);
+    }
+    EXPECT_EQ(files->GetPath(), path);
+    return files->GetPath() == path ? wxID_OK : wxID_CANCEL;
 }
 
 wxString AppFixture::TempPath(const wxString& name) const

@@ -5,6 +5,15 @@
 #include <wx/debug.h>
 #include <wx/log.h>
 
+#include <cstdio>
+
+namespace
+{
+// The exit status when the display cannot be opened (EX_TEMPFAIL): the test
+// wrapper runs such a test again, and only such a test.
+constexpr int kNoDisplay = 75;
+} // namespace
+
 int main(int argc, char** argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
@@ -12,7 +21,10 @@ int main(int argc, char** argv)
     if (::testing::GTEST_FLAG(list_tests))
         return RUN_ALL_TESTS();
     if (!wxEntryStart(argc, argv))
-        return 1;
+    {
+        std::fprintf(stderr, "The display could not be opened.\n");
+        return kNoDisplay;
+    }
     // Errors go to the test output, never into a dialog; a failed
     // assertion of the toolkit fails the test instead of waiting for a user.
     delete wxLog::SetActiveTarget(new wxLogStderr);
