@@ -145,6 +145,42 @@ const void* CLeftView::RecordOf(const wxTreeItemId& node) const
     return data ? data->record : nullptr;
 }
 
+const CSatelliteData* CLeftView::SelectedSatellite() const
+{
+    const wxTreeItemId node = tree->GetSelection();
+    return KindOf(node) == NodeKind::satellite ? static_cast<const CSatelliteData*>(RecordOf(node)) : nullptr;
+}
+
+const CTransponderData* CLeftView::SelectedTransponder() const
+{
+    const wxTreeItemId node = tree->GetSelection();
+    return KindOf(node) == NodeKind::transponder ? static_cast<const CTransponderData*>(RecordOf(node)) : nullptr;
+}
+
+int CLeftView::SelectedFavouriteList() const
+{
+    const wxTreeItemId node = tree->GetSelection();
+    if (KindOf(node) != NodeKind::favourites)
+        return -1;
+    return Document()->Db().favouriteLists.IndexOf(static_cast<const CFavoritenInfo*>(RecordOf(node)));
+}
+
+wxTreeItemId CLeftView::NodeAt(const wxPoint& screen) const
+{
+    int flags = 0;
+    const wxTreeItemId node = tree->HitTest(tree->ScreenToClient(screen), flags);
+    return flags & (wxTREE_HITTEST_ONITEMLABEL | wxTREE_HITTEST_ONITEMICON | wxTREE_HITTEST_ONITEMSTATEICON |
+                    wxTREE_HITTEST_ONITEMINDENT | wxTREE_HITTEST_ONITEMRIGHT)
+               ? node
+               : wxTreeItemId();
+}
+
+const CFavoritenInfo* CLeftView::FavouriteListAt(const wxPoint& screen) const
+{
+    const wxTreeItemId node = NodeAt(screen);
+    return KindOf(node) == NodeKind::favourites ? static_cast<const CFavoritenInfo*>(RecordOf(node)) : nullptr;
+}
+
 void CLeftView::OnUpdate(wxView*, wxObject* hint)
 {
     if (!tree)

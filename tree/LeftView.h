@@ -9,8 +9,11 @@
 #include <vector>
 
 class CChildFrame;
+class CFavoritenInfo;
 class CQuellorin9750Doc;
 class CQuellorin9750View;
+class CSatelliteData;
+class CTransponderData;
 
 // The marker a root node carries as item data.
 enum TreeRootMarker : int
@@ -50,7 +53,8 @@ public:
     wxTreeItemId ProvidersRoot() const { return providersRoot; }
     wxTreeItemId FavouritesRoot() const { return favouritesRoot; }
 
-private:
+    // What a node stands for; it follows from the markers of its parent
+    // and grandparent.
     enum class NodeKind
     {
         none,
@@ -61,7 +65,21 @@ private:
         favourites,
     };
     NodeKind KindOf(const wxTreeItemId& node) const;
+    // The record a node carries, null for the roots.
     const void* RecordOf(const wxTreeItemId& node) const;
+    // What the channel list's commands ask of the selected node.
+    NodeKind SelectedKind() const { return KindOf(tree->GetSelection()); }
+    const CSatelliteData* SelectedSatellite() const;
+    const CTransponderData* SelectedTransponder() const;
+    // The selected favourite list's index among the document's lists, -1
+    // when no favourites node is selected.
+    int SelectedFavouriteList() const;
+    // The favourite list of the favourites node at a point in screen
+    // coordinates (a drop from the channel list), or null.
+    const CFavoritenInfo* FavouriteListAt(const wxPoint& screen) const;
+    wxTreeItemId NodeAt(const wxPoint& screen) const;
+
+private:
     void ForEachNode(const wxTreeItemId& parent, const std::function<void(const wxTreeItemId&)>& visit) const;
     void SortChildren(const wxTreeItemId& parent, const std::function<bool(const wxTreeItemId&, const wxTreeItemId&)>& after);
     void OnSelectionChanged(wxTreeEvent& event);
