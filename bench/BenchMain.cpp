@@ -3,6 +3,7 @@
 // reported, not an error: the exit code only reflects bad arguments.
 #include "bench/ChannelRowsBenchmarks.h"
 #include "bench/DatabaseBenchmarks.h"
+#include "bench/EditBenchmarks.h"
 #include "bench/TargetSummary.h"
 #include "bench/TimeCollector.h"
 
@@ -19,6 +20,7 @@ int main(int argc, char** argv)
 
     const CBenchSetup setup = RegisterDatabaseBenchmarks();
     const CRowsBenchSetup rowsSetup = RegisterChannelRowsBenchmarks();
+    RegisterEditBenchmarks();
     std::fflush(stdout);
 
     // The results always go to the console in the library's table form;
@@ -32,6 +34,7 @@ int main(int argc, char** argv)
 
     PrintTargetSummary(times, setup);
     PrintChannelRowsTargets(times, rowsSetup);
+    PrintEditTargets(times);
     benchmark::Shutdown();
     return 0;
 }

@@ -172,6 +172,13 @@ wxString CQuellorin9750View::CellText(long row, long column) const
     return Utf8(rows->CellText(static_cast<int>(row), kDisplayOrder[column]));
 }
 
+void CQuellorin9750View::ServiceChanged(const CServiceData* service)
+{
+    const int row = FindRow(service);
+    if (row >= 0)
+        list->RefreshItem(row);
+}
+
 void CQuellorin9750View::ShowRowCount()
 {
     const int count = RowCount();

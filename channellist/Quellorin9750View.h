@@ -92,6 +92,8 @@ public:
     // The text of a cell as the list shows it.
     wxString CellText(long row, long column) const;
     void ShowRowCount();
+    // A pane changed this service: its row is written anew.
+    void ServiceChanged(const CServiceData* service);
 
 private:
     void Show(const CRowFilter& filter);

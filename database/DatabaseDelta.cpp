@@ -5,11 +5,10 @@
 #include "database/ByteOrder.h"
 #include "database/ChannelDatabase.h"
 
-#include <zlib.h>
-
 #include <cstring>
 #include <new>
 #include <stdexcept>
+#include <unordered_map>
 
 namespace
 {
@@ -31,9 +30,6 @@ template <> struct SlotTraits<CServiceData>
 
 template <class T> constexpr size_t kStride = T::kSize + SlotTraits<T>::kExtra;
 
-// Slices this large are compressed; smaller ones cost more to pack than they save.
-constexpr size_t kPackAbove = 2048;
-
 template <class T> struct TableImage
 {
     std::vector<const T*> order;
@@ -41,7 +37,7 @@ template <class T> struct TableImage
     std::vector<uint8_t> slots;
 };
 
-template <class T> void WriteImage(const T& record, uint8_t* out)
+template <class T> void WriteImageOf(const T& record, uint8_t* out)
 {
     std::memcpy(out, record.bytes.data(), T::kSize);
     SlotTraits<T>::Save(record, out + T::kSize);
@@ -55,7 +51,7 @@ template <class T> TableImage<T> ImageOf(const CRecordArray<T>& table)
     uint8_t* out = image.slots.data();
     for (const T* record : image.order)
     {
-        WriteImage(*record, out);
+        WriteImageOf(*record, out);
         out += kStride<T>;
     }
     return image;
@@ -87,42 +83,47 @@ void SetHeaders(CChannelDatabase& db, const std::vector<uint8_t>& in)
     take(db.services.header);
 }
 
-std::vector<uint8_t> Pack(const std::vector<uint8_t>& plain)
+// How a record's bytes travel in a slice's changes.
+enum ChangeKind : uint8_t
 {
-    uLongf size = compressBound(static_cast<uLong>(plain.size()));
-    std::vector<uint8_t> packed(size);
-    if (compress2(packed.data(), &size, plain.data(), static_cast<uLong>(plain.size()), 1) != Z_OK)
-        throw std::bad_alloc();
-    packed.resize(size);
-    packed.shrink_to_fit();
-    return packed;
+    kExclusiveOr = 0, // in both states: the runs of differing bytes, or-ed
+    kBeforeImage = 1, // in the state before only: its whole image then
+    kAfterImage = 2,  // in the state after only: its whole image then
+};
+
+void PutU32(std::vector<uint8_t>& out, uint32_t value)
+{
+    uint8_t bytes[4];
+    PutLe32(bytes, value);
+    out.insert(out.end(), bytes, bytes + 4);
 }
 
-std::vector<uint8_t> Unpack(const std::vector<uint8_t>& packed, size_t plainSize)
+// Runs of bytes that differ between two images, as (offset, length, a xor b)
+// with runs closer than a few bytes joined; images are shorter than 256.
+void PutDifference(std::vector<uint8_t>& out, const uint8_t* a, const uint8_t* b, size_t size)
 {
-    std::vector<uint8_t> plain(plainSize);
-    uLongf size = static_cast<uLongf>(plainSize);
-    if (plainSize > 0 &&
-        (uncompress(plain.data(), &size, packed.data(), static_cast<uLong>(packed.size())) != Z_OK || size != plainSize))
-        throw std::logic_error("an undo step is damaged");
-    return plain;
-}
-
-// The slots [first, first + count) of a table as a delta keeps them: the
-// object number, then the image.
-template <class T>
-std::vector<uint8_t> SliceOf(const CRecordArray<T>& table, const std::vector<const T*>& order,
-                             const uint8_t* images, size_t first, size_t count)
-{
-    std::vector<uint8_t> out((4 + kStride<T>) * count);
-    uint8_t* p = out.data();
-    for (size_t i = first; i < first + count; ++i)
+    const size_t countAt = out.size();
+    out.push_back(0);
+    size_t i = 0;
+    while (i < size)
     {
-        PutLe32(p, table.ObjectNumber(order[i]));
-        std::memcpy(p + 4, images + i * kStride<T>, kStride<T>);
-        p += 4 + kStride<T>;
+        if (a[i] == b[i])
+        {
+            ++i;
+            continue;
+        }
+        size_t end = i + 1;
+        for (size_t gap = 0; end < size && gap < 4; ++end)
+            gap = a[end] == b[end] ? gap + 1 : 0;
+        while (end > i && a[end - 1] == b[end - 1])
+            --end;
+        out.push_back(static_cast<uint8_t>(i));
+        out.push_back(static_cast<uint8_t>(end - i));
+        for (size_t k = i; k < end; ++k)
+            out.push_back(static_cast<uint8_t>(a[k] ^ b[k]));
+        ++out[countAt];
+        i = end;
     }
-    return out;
 }
 
 template <class T>
@@ -144,60 +145,131 @@ CDatabaseDelta::Slice Diff(const TableImage<T>& before, const CRecordArray<T>& t
 
     CDatabaseDelta::Slice slice;
     slice.first = static_cast<uint32_t>(prefix);
-    slice.beforeCount = static_cast<uint32_t>(nb - prefix - suffix);
-    slice.afterCount = static_cast<uint32_t>(na - prefix - suffix);
-    if (slice.beforeCount == 0 && slice.afterCount == 0)
+    const size_t beforeCount = nb - prefix - suffix;
+    const size_t afterCount = na - prefix - suffix;
+    if (beforeCount == 0 && afterCount == 0)
         return slice;
-    slice.beforeSlots = SliceOf(table, before.order, before.slots.data(), prefix, slice.beforeCount);
-    slice.afterSlots = SliceOf(table, after.order, after.slots.data(), prefix, slice.afterCount);
-    slice.beforeSize = slice.beforeSlots.size();
-    slice.afterSize = slice.afterSlots.size();
-    if (slice.beforeSize + slice.afterSize > kPackAbove)
+
+    // Where each record of the changed range stands after the edit.
+    std::unordered_map<const T*, size_t> afterAt;
+    afterAt.reserve(afterCount);
+    slice.afterOrder.reserve(afterCount);
+    for (size_t i = prefix; i < prefix + afterCount; ++i)
     {
-        slice.beforeSlots = Pack(slice.beforeSlots);
-        slice.afterSlots = Pack(slice.afterSlots);
-        slice.packed = true;
+        afterAt.emplace(after.order[i], i);
+        slice.afterOrder.push_back(table.ObjectNumber(after.order[i]));
     }
+    slice.beforeOrder.reserve(beforeCount);
+    std::unordered_map<const T*, bool> inBefore;
+    inBefore.reserve(beforeCount);
+    for (size_t i = prefix; i < prefix + beforeCount; ++i)
+    {
+        const T* record = before.order[i];
+        const uint32_t number = table.ObjectNumber(record);
+        slice.beforeOrder.push_back(number);
+        inBefore.emplace(record, true);
+        const uint8_t* then = &before.slots[i * kStride<T>];
+        const auto found = afterAt.find(record);
+        if (found == afterAt.end())
+        {
+            PutU32(slice.changes, number);
+            slice.changes.push_back(kBeforeImage);
+            slice.changes.insert(slice.changes.end(), then, then + kStride<T>);
+            continue;
+        }
+        const uint8_t* now = &after.slots[found->second * kStride<T>];
+        if (std::memcmp(then, now, kStride<T>) == 0)
+            continue;
+        PutU32(slice.changes, number);
+        slice.changes.push_back(kExclusiveOr);
+        PutDifference(slice.changes, then, now, kStride<T>);
+    }
+    for (size_t i = prefix; i < prefix + afterCount; ++i)
+    {
+        if (inBefore.count(after.order[i]))
+            continue;
+        PutU32(slice.changes, table.ObjectNumber(after.order[i]));
+        slice.changes.push_back(kAfterImage);
+        const uint8_t* now = &after.slots[i * kStride<T>];
+        slice.changes.insert(slice.changes.end(), now, now + kStride<T>);
+    }
+    slice.beforeOrder.shrink_to_fit();
+    slice.afterOrder.shrink_to_fit();
+    slice.changes.shrink_to_fit();
     return slice;
 }
 
-// Replaces the slots [first, first + count of the other side) by `slots`.
-template <class T>
-void Apply(CRecordArray<T>& table, uint32_t first, uint32_t replacedCount, const std::vector<uint8_t>& stored,
-           size_t plainSize, bool packed, uint32_t newCount)
+template <class T> void WriteImage(T& record, const uint8_t* image)
 {
-    const std::vector<uint8_t> slots = packed ? Unpack(stored, plainSize) : stored;
+    std::memcpy(record.bytes.data(), image, T::kSize);
+    SlotTraits<T>::Load(record, image + T::kSize);
+}
+
+// Puts the table into the other state of the slice: the records of
+// `toOrder` take the place of those of `fromOrder`, and the changes write
+// their bytes (an image of the state `imageKind` stands for, or the
+// exclusive or).
+template <class T>
+void Apply(CRecordArray<T>& table, const CDatabaseDelta::Slice& s, const std::vector<uint32_t>& fromOrder,
+           const std::vector<uint32_t>& toOrder, ChangeKind imageKind)
+{
     std::vector<T*> order = table.Order();
-    if (first + replacedCount > order.size() || slots.size() != newCount * (4 + kStride<T>))
+    if (s.first + fromOrder.size() > order.size())
         throw std::logic_error("an undo step does not fit the tables");
     std::vector<T*> replacement;
-    replacement.reserve(newCount);
-    const uint8_t* p = slots.data();
-    for (uint32_t i = 0; i < newCount; ++i)
+    replacement.reserve(toOrder.size());
+    for (uint32_t number : toOrder)
     {
-        T* record = table.ObjectByNumber(GetLe32(p));
+        T* record = table.ObjectByNumber(number);
         if (!record)
             throw std::logic_error("an undo step names an unknown record");
-        std::memcpy(record->bytes.data(), p + 4, T::kSize);
-        SlotTraits<T>::Load(*record, p + 4 + T::kSize);
         replacement.push_back(record);
-        p += 4 + kStride<T>;
     }
-    order.erase(order.begin() + first, order.begin() + first + replacedCount);
-    order.insert(order.begin() + first, replacement.begin(), replacement.end());
+    const uint8_t* p = s.changes.data();
+    const uint8_t* end = p + s.changes.size();
+    uint8_t image[kStride<T>];
+    while (p < end)
+    {
+        T* record = table.ObjectByNumber(GetLe32(p));
+        const uint8_t kind = p[4];
+        p += 5;
+        if (!record)
+            throw std::logic_error("an undo step names an unknown record");
+        if (kind == kExclusiveOr)
+        {
+            WriteImageOf(*record, image);
+            for (uint8_t runs = *p++; runs > 0; --runs)
+            {
+                const uint8_t offset = p[0];
+                const uint8_t length = p[1];
+                for (uint8_t k = 0; k < length; ++k)
+                    image[offset + k] ^= p[2 + k];
+                p += 2 + length;
+            }
+            WriteImage(*record, image);
+        }
+        else
+        {
+            if (kind == imageKind)
+                WriteImage(*record, p);
+            p += kStride<T>;
+        }
+    }
+    order.erase(order.begin() + s.first, order.begin() + s.first + fromOrder.size());
+    order.insert(order.begin() + s.first, replacement.begin(), replacement.end());
     table.SetOrder(std::move(order));
 }
 
 template <class T> void UndoSlice(CRecordArray<T>& table, const CDatabaseDelta::Slice& s)
 {
-    if (s.beforeCount || s.afterCount)
-        Apply(table, s.first, s.afterCount, s.beforeSlots, s.beforeSize, s.packed, s.beforeCount);
+    if (!s.beforeOrder.empty() || !s.afterOrder.empty())
+        Apply(table, s, s.afterOrder, s.beforeOrder, kBeforeImage);
 }
 
 template <class T> void RedoSlice(CRecordArray<T>& table, const CDatabaseDelta::Slice& s)
 {
-    if (s.beforeCount || s.afterCount)
-        Apply(table, s.first, s.beforeCount, s.afterSlots, s.afterSize, s.packed, s.afterCount);
+    if (!s.beforeOrder.empty() || !s.afterOrder.empty())
+        Apply(table, s, s.beforeOrder, s.afterOrder, kAfterImage);
 }
 } // namespace
 
@@ -242,10 +314,22 @@ bool CDatabaseDelta::IsEmpty() const
 {
     for (const Slice& s : slices)
     {
-        if (s.beforeCount || s.afterCount)
+        if (!s.beforeOrder.empty() || !s.afterOrder.empty())
             return false;
     }
     return headersBefore.empty();
+}
+
+unsigned CDatabaseDelta::ChangedParts() const
+{
+    unsigned parts = headersBefore.empty() ? 0u : static_cast<unsigned>(kHeaders);
+    const unsigned bits[] = {kSatelliteTable, kTransponderTable, kNetworkTable, kServiceTable};
+    for (size_t i = 0; i < slices.size(); ++i)
+    {
+        if (!slices[i].beforeOrder.empty() || !slices[i].afterOrder.empty())
+            parts |= bits[i];
+    }
+    return parts;
 }
 
 void CDatabaseDelta::Undo(CChannelDatabase& db) const
@@ -272,6 +356,6 @@ size_t CDatabaseDelta::MemoryUse() const
 {
     size_t bytes = sizeof *this + headersBefore.capacity() + headersAfter.capacity();
     for (const Slice& s : slices)
-        bytes += s.beforeSlots.capacity() + s.afterSlots.capacity();
+        bytes += (s.beforeOrder.capacity() + s.afterOrder.capacity()) * sizeof(uint32_t) + s.changes.capacity();
     return bytes;
 }

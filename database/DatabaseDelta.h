@@ -45,6 +45,16 @@ public:
 
     // True when the edit changed nothing.
     bool IsEmpty() const;
+    // Which parts the edit changed: kSatelliteTable | kTransponderTable ...
+    enum Part : unsigned
+    {
+        kSatelliteTable = 1,
+        kTransponderTable = 2,
+        kNetworkTable = 4,
+        kServiceTable = 8,
+        kHeaders = 16,
+    };
+    unsigned ChangedParts() const;
     // Puts the database back into the state before the edit; it must be in
     // the state after it.
     void Undo(CChannelDatabase& db) const;
@@ -55,19 +65,17 @@ public:
     size_t MemoryUse() const;
 
     // One table's changed slots: those from `first` on, up to where both
-    // states agree again to the table's end.
+    // states agree again to the table's end. The orders are object numbers;
+    // `changes` holds, per record whose bytes differ, what undo and redo
+    // write: the bytes that differ between the two states as an exclusive
+    // or (most edits move records and touch a few bytes of each), or the
+    // whole image of a record in one state only.
     struct Slice
     {
         uint32_t first = 0;
-        uint32_t beforeCount = 0;
-        uint32_t afterCount = 0;
-        // Per slot: the object number, then the stored bytes (then for a
-        // service its list kind); zlib-compressed when `packed`.
-        std::vector<uint8_t> beforeSlots;
-        std::vector<uint8_t> afterSlots;
-        size_t beforeSize = 0;
-        size_t afterSize = 0;
-        bool packed = false;
+        std::vector<uint32_t> beforeOrder;
+        std::vector<uint32_t> afterOrder;
+        std::vector<uint8_t> changes;
     };
 
 private:

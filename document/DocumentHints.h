@@ -36,6 +36,9 @@ public:
     CDocHint(int number, const CFavoritenInfo* record) : number(number), favourites(record) {}
 
     int number;
+    // For kHintTablesReplaced: which tables changed (CDatabaseDelta's parts
+    // and CEditCommand::kSatelliteActivity); all of them after a reload.
+    unsigned tables = ~0u;
     // The record the hint is about, of whichever kind it is; the others are null.
     const CServiceData* service = nullptr;
     const CTransponderData* transponder = nullptr;

@@ -3,6 +3,8 @@
 
 #include "database/ChannelDatabase.h"
 
+#include <vector>
+
 CEditCommand::CEditCommand(CChannelDatabase& db, const wxString& name, Change change)
     : wxCommand(true, name), db(db), change(std::move(change))
 {
@@ -29,8 +31,9 @@ bool CEditCommand::Do()
         throw;
     }
     change = nullptr;
-    Derive();
+    const bool activity = Derive();
     delta = std::make_unique<CDatabaseDelta>(before, db);
+    touched = delta->ChangedParts() | (activity ? kSatelliteActivity : 0);
     return !delta->IsEmpty();
 }
 
@@ -48,7 +51,17 @@ size_t CEditCommand::MemoryUse() const
     return sizeof *this + (delta ? delta->MemoryUse() : 0);
 }
 
-void CEditCommand::Derive()
+bool CEditCommand::Derive()
 {
+    std::vector<bool> was;
+    was.reserve(static_cast<size_t>(db.satellites.GetCount()));
+    for (const CSatelliteData* s : db.satellites)
+        was.push_back(s->active);
     db.satellites.ComputeSatelliteActivity(db.transponders, db.services);
+    for (size_t i = 0; i < was.size(); ++i)
+    {
+        if (db.satellites[static_cast<int>(i)].active != was[i])
+            return true;
+    }
+    return false;
 }

@@ -25,12 +25,18 @@ public:
     bool Undo() override;
     // Bytes this step holds.
     size_t MemoryUse() const;
+    // What the step changes: the parts of CDatabaseDelta, and whether the
+    // satellites' activity changed with it.
+    static constexpr unsigned kSatelliteActivity = 32;
+    unsigned Touched() const { return touched; }
 
 private:
     // What follows from the tables and is not stored: satellite activity.
-    void Derive();
+    // True when it changed.
+    bool Derive();
 
     CChannelDatabase& db;
     Change change;
     std::unique_ptr<CDatabaseDelta> delta;
+    unsigned touched = 0;
 };

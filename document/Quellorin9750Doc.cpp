@@ -268,19 +268,29 @@ bool CQuellorin9750Doc::CanRedo() const
 
 bool CQuellorin9750Doc::Undo()
 {
+    const auto* step = dynamic_cast<const CEditCommand*>(History().GetCurrentCommand());
     if (!History().Undo())
         return false;
     FollowHistory();
-    SendHint(kHintTablesReplaced);
+    CDocHint hint(kHintTablesReplaced);
+    hint.tables = step ? step->Touched() : ~0u;
+    SendHint(hint);
     return true;
 }
 
 bool CQuellorin9750Doc::Redo()
 {
+    const wxList& steps = History().GetCommands();
+    wxList::compatibility_iterator next = History().GetCurrentCommand()
+                                              ? steps.Find(History().GetCurrentCommand())->GetNext()
+                                              : steps.GetFirst();
+    const auto* step = next ? dynamic_cast<const CEditCommand*>(static_cast<wxCommand*>(next->GetData())) : nullptr;
     if (!History().Redo())
         return false;
     FollowHistory();
-    SendHint(kHintTablesReplaced);
+    CDocHint hint(kHintTablesReplaced);
+    hint.tables = step ? step->Touched() : ~0u;
+    SendHint(hint);
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include "document/DocumentHints.h"
 #include "document/Quellorin9750App.h"
 #include "document/Quellorin9750Doc.h"
+#include "document/RecordEvents.h"
 #include "frame/MainFrame.h"
 #include "languages/Resources.h"
 #include "languages/WindowIds.h"
@@ -37,6 +38,19 @@ CChildFrame::CChildFrame(CQuellorin9750Doc* doc, CLeftView* tree, wxAuiMDIParent
     SetSizer(sizer);
 
     Bind(wxEVT_ACTIVATE, &CChildFrame::OnActivate, this);
+    // A pane changed a record: the view that shows it follows.
+    Bind(UM_SERVICE_CHANGED, [this](CRecordChangedEvent& event) {
+        if (listView)
+            listView->ServiceChanged(event.service);
+    });
+    Bind(UM_TRANSPONDER_CHANGED, [this](CRecordChangedEvent& event) {
+        if (treeView)
+            treeView->TransponderChanged(event.transponder);
+    });
+    Bind(UM_SATELLITE_CHANGED, [this](CRecordChangedEvent& event) {
+        if (treeView)
+            treeView->SatelliteChanged(event.satellite);
+    });
     // Every update handler here also enables its command: a ribbon button
     // keeps the disabled state the main frame gave it while no document
     // window was open until an update enables it again.

@@ -3,6 +3,7 @@
 #include "tree/LeftView.h"
 
 #include "channellist/Quellorin9750View.h"
+#include "database/DatabaseDelta.h"
 #include "database/RecordText.h"
 #include "document/DocumentHints.h"
 #include "document/Quellorin9750App.h"
@@ -206,7 +207,10 @@ void CLeftView::OnUpdate(wxView*, wxObject* hint)
     case kHintFavouritesNumbering:
         break;
     case kHintTablesReplaced:
-        RebuildInPlace();
+        // Only the services changed, and with them no satellite's being in
+        // use: the nodes stay as they are.
+        if (DocHint(hint)->tables & ~static_cast<unsigned>(CDatabaseDelta::kServiceTable))
+            RebuildInPlace();
         break;
     default:
         Rebuild();
@@ -344,24 +348,24 @@ void CLeftView::ForEachNode(const wxTreeItemId& parent, const std::function<void
     }
 }
 
-void CLeftView::SortChildren(const wxTreeItemId& parent,
-                             const std::function<bool(const wxTreeItemId&, const wxTreeItemId&)>& after)
+void CLeftView::SortChildren(const wxTreeItemId& parent, const std::function<SortKey(const wxTreeItemId&)>& keyOf,
+                             const std::function<bool(const SortKey&, const SortKey&)>& after)
 {
-    std::vector<wxTreeItemId> children;
+    // Each node's key once, then a stable insertion sort on the keys: the
+    // orders only say whether one node goes after another.
+    std::vector<std::pair<SortKey, wxTreeItemId>> children;
     wxTreeItemIdValue cookie;
     for (wxTreeItemId c = tree->GetFirstChild(parent, cookie); c.IsOk(); c = tree->GetNextChild(parent, cookie))
-        children.push_back(c);
-    // A stable insertion sort: the orders only say whether one node goes
-    // after another.
+        children.emplace_back(keyOf(c), c);
     for (size_t i = 1; i < children.size(); ++i)
     {
-        for (size_t j = i; j > 0 && after(children[j - 1], children[j]); --j)
+        for (size_t j = i; j > 0 && after(children[j - 1].first, children[j].first); --j)
             std::swap(children[j - 1], children[j]);
     }
     auto* sortable = static_cast<CSortableTree*>(tree);
     sortable->rank.clear();
     for (size_t i = 0; i < children.size(); ++i)
-        sortable->rank[children[i].GetID()] = static_cast<int>(i);
+        sortable->rank[children[i].second.GetID()] = static_cast<int>(i);
     tree->SortChildren(parent);
     sortable->rank.clear();
 }
@@ -371,41 +375,60 @@ void CLeftView::ResortSatellites()
     if (!satellitesRoot.IsOk())
         return;
     const int order = wxGetApp().settings.satelliteOrder;
-    auto satellite = [this](const wxTreeItemId& node) { return static_cast<const CSatelliteData*>(RecordOf(node)); };
-    SortChildren(satellitesRoot, [&](const wxTreeItemId& a, const wxTreeItemId& b) {
-        const CSatelliteData* sa = satellite(a);
-        const CSatelliteData* sb = satellite(b);
-        if (!sa || !sb)
-            return false;
-        switch (order)
-        {
-        case 0:
-            return Lower(SatelliteName(*sa)) > Lower(SatelliteName(*sb));
-        case 1:
-            // A satellite at 0.0 degrees east never has another placed after it.
-            return PositionKey(*sa) > PositionKey(*sb) && PositionKey(*sb) != 3600;
-        case 2:
-            return sa->tableIndex > sb->tableIndex;
-        default:
-            return false;
-        }
-    });
+    SortChildren(
+        satellitesRoot,
+        [&](const wxTreeItemId& node) {
+            const auto* s = static_cast<const CSatelliteData*>(RecordOf(node));
+            if (!s)
+                return SortKey{};
+            switch (order)
+            {
+            case 0:
+                return SortKey{true, 0, Lower(SatelliteName(*s))};
+            case 1:
+                return SortKey{true, PositionKey(*s), {}};
+            default:
+                return SortKey{true, s->tableIndex, {}};
+            }
+        },
+        [order](const SortKey& a, const SortKey& b) {
+            if (!a.valid || !b.valid)
+                return false;
+            switch (order)
+            {
+            case 0:
+                return a.text > b.text;
+            case 1:
+                // A satellite at 0.0 degrees east never has another placed after it.
+                return a.number > b.number && b.number != 3600;
+            case 2:
+                return a.number > b.number;
+            default:
+                return false;
+            }
+        });
 }
 
 void CLeftView::SortProviders()
 {
     const int order = wxGetApp().settings.providerOrder;
-    SortChildren(providersRoot, [&](const wxTreeItemId& a, const wxTreeItemId& b) {
-        const auto* na = static_cast<const CNetworkData*>(RecordOf(a));
-        const auto* nb = static_cast<const CNetworkData*>(RecordOf(b));
-        if (!na || !nb)
+    SortChildren(
+        providersRoot,
+        [&](const wxTreeItemId& node) {
+            const auto* n = static_cast<const CNetworkData*>(RecordOf(node));
+            if (!n)
+                return SortKey{};
+            return order == 0 ? SortKey{true, 0, Lower(NetworkName(*n))} : SortKey{true, n->tableIndex, {}};
+        },
+        [order](const SortKey& a, const SortKey& b) {
+            if (!a.valid || !b.valid)
+                return false;
+            if (order == 0)
+                return a.text > b.text;
+            if (order == 2)
+                return a.number > b.number;
             return false;
-        if (order == 0)
-            return Lower(NetworkName(*na)) > Lower(NetworkName(*nb));
-        if (order == 2)
-            return na->tableIndex > nb->tableIndex;
-        return false;
-    });
+        });
 }
 
 void CLeftView::OnSelectionChanged(wxTreeEvent& event)
@@ -473,5 +496,22 @@ void CLeftView::RefillList()
     default:
         list->ShowAllServices(kind);
         break;
+    }
+}
+
+void CLeftView::TransponderChanged(const CTransponderData* transponder)
+{
+    ForEachNode(satellitesRoot, [&](const wxTreeItemId& node) {
+        if (KindOf(node) == NodeKind::transponder && RecordOf(node) == transponder)
+            tree->SetItemText(node, wxString::FromUTF8(TransponderLabel(*transponder)));
+    });
+}
+
+void CLeftView::SatelliteChanged(const CSatelliteData* satellite)
+{
+    for (const auto& [node, index] : satelliteNodes)
+    {
+        if (RecordOf(node) == satellite)
+            tree->SetItemText(node, wxString::FromUTF8(SatelliteTreeLabel(*satellite, tree)));
     }
 }

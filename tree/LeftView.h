@@ -6,6 +6,7 @@
 #include <wx/treectrl.h>
 
 #include <functional>
+#include <string>
 #include <vector>
 
 class CChildFrame;
@@ -48,6 +49,9 @@ public:
     void SortProviders();
     // Makes the channel list show the services of the selected node.
     void RefillList();
+    // A pane changed this transponder or satellite: its node follows.
+    void TransponderChanged(const CTransponderData* transponder);
+    void SatelliteChanged(const CSatelliteData* satellite);
 
     wxTreeItemId SatellitesRoot() const { return satellitesRoot; }
     wxTreeItemId ProvidersRoot() const { return providersRoot; }
@@ -81,7 +85,15 @@ public:
 
 private:
     void ForEachNode(const wxTreeItemId& parent, const std::function<void(const wxTreeItemId&)>& visit) const;
-    void SortChildren(const wxTreeItemId& parent, const std::function<bool(const wxTreeItemId&, const wxTreeItemId&)>& after);
+    // What a node sorts by under the current order.
+    struct SortKey
+    {
+        bool valid = false;
+        int number = 0;
+        std::string text;
+    };
+    void SortChildren(const wxTreeItemId& parent, const std::function<SortKey(const wxTreeItemId&)>& keyOf,
+                      const std::function<bool(const SortKey&, const SortKey&)>& after);
     void OnSelectionChanged(wxTreeEvent& event);
     void OnSetFocus(wxFocusEvent& event);
 
