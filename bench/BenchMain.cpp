@@ -1,7 +1,9 @@
 // quellorin9750-bench: runs the database core benchmarks and then judges
 // the figures against the program's speed targets. A missed target is
 // reported, not an error: the exit code only reflects bad arguments.
+#include "bench/ChannelRowsBenchmarks.h"
 #include "bench/DatabaseBenchmarks.h"
+#include "bench/EditBenchmarks.h"
 #include "bench/TargetSummary.h"
 #include "bench/TimeCollector.h"
 
@@ -17,6 +19,8 @@ int main(int argc, char** argv)
         return 1;
 
     const CBenchSetup setup = RegisterDatabaseBenchmarks();
+    const CRowsBenchSetup rowsSetup = RegisterChannelRowsBenchmarks();
+    RegisterEditBenchmarks();
     std::fflush(stdout);
 
     // The results always go to the console in the library's table form;
@@ -29,6 +33,8 @@ int main(int argc, char** argv)
     std::fflush(stdout);
 
     PrintTargetSummary(times, setup);
+    PrintChannelRowsTargets(times, rowsSetup);
+    PrintEditTargets(times);
     benchmark::Shutdown();
     return 0;
 }

@@ -2,14 +2,17 @@
 // the tree, one row per used service slot.
 #include "channellist/Quellorin9750View.h"
 
+#include "channellist/ChannelCells.h"
+#include "channellist/ChannelRows.h"
 #include "channellist/SortListCtrl.h"
 #include "database/RecordText.h"
 #include "document/AppSettings.h"
+#include "document/DocumentHints.h"
 #include "document/Quellorin9750App.h"
 #include "document/Quellorin9750Doc.h"
-#include "languages/Resources.h"
+#include "document/ViewRequests.h"
 #include "frame/ChildFrame.h"
-#include "frame/MainFrame.h"
+#include "languages/Resources.h"
 #include "languages/WindowIds.h"
 #include "options/OptionsEvents.h"
 
@@ -51,16 +54,14 @@ wxString Utf8(const std::string& text)
 
 CQuellorin9750View::~CQuellorin9750View()
 {
-    if (wxDocManager* manager = wxDocManager::GetDocumentManager())
-        manager->ActivateView(this, false);
-    // Not one of the document's views: nothing to remove there.
-    m_viewDocument = nullptr;
+    if (auto* frame = dynamic_cast<CChildFrame*>(GetFrame()))
+        frame->ListViewGone(this);
 }
 
 wxWindow* CQuellorin9750View::CreateList(CQuellorin9750Doc* doc, CChildFrame* frame, wxWindow* parent)
 {
-    m_viewDocument = doc;
     SetFrame(frame);
+    SetDocument(doc);
     viewMode = ID_VIEW_DETAILS;
     listColumnWidth = wxGetApp().settings.listWidth;
     // A width the user left stays as it is; without one the column gets
@@ -69,6 +70,7 @@ wxWindow* CQuellorin9750View::CreateList(CQuellorin9750Doc* doc, CChildFrame* fr
     for (int logical = 0; logical < kColumnCount; ++logical)
         columnWidths[static_cast<size_t>(logical)] = static_cast<int>(config->ReadLong(
             wxString::Format("%s/Column%2.2d", SettingsKeys::kHeaderWidthSection, logical), -1));
+    rows = std::make_unique<CChannelRows>(doc->Db());
     MakeListControl(parent, wxLC_REPORT);
     ShowAllServices(1);
     return list;
@@ -79,90 +81,82 @@ CQuellorin9750Doc* CQuellorin9750View::Document() const
     return static_cast<CQuellorin9750Doc*>(m_viewDocument);
 }
 
+void CQuellorin9750View::OnUpdate(wxView*, wxObject* hint)
+{
+    if (HintNumber(hint) == kHintTablesReplaced)
+    {
+        // Undo, redo or a reload: the same content from the new tables,
+        // the same services selected where they still are.
+        const std::vector<const CServiceData*> selected = SelectedServices();
+        Refill();
+        SelectServices(selected);
+    }
+}
+
 void CQuellorin9750View::OnSetFocus(wxFocusEvent& event)
 {
     event.Skip();
     Activate(true);
 }
 
-template <class Test> void CQuellorin9750View::Fill(Content newContent, int kind, Test passes)
+void CQuellorin9750View::Show(const CRowFilter& filter)
 {
-    content = newContent;
-    shownKind = kind;
     wxBusyCursor wait;
-    rows.clear();
-    const CServiceDataArray& services = Document()->services;
-    const std::vector<int> ordinals = services.ServiceOrdinals();
-    const bool sequential = content == kAllServices || (content == kFavouriteList && favouritesNumbering == 1);
-    for (int i = 0; i < services.GetCount(); ++i)
-    {
-        CServiceData& s = services[i];
-        if (!s.IsUsed())
-            continue;
-        const bool ofKind = content == kAllServices ? (s.listKind != 0) == (kind != 0) : s.listKind == kind;
-        if (ofKind && passes(s))
-            rows.push_back({&s, sequential ? RowCount() + 1 : ordinals[static_cast<size_t>(i)]});
-    }
+    if (filter.content == ListContent::FavouriteList)
+        rows->SetFavouritesNumbering(wxGetApp().favouritesNumbering);
+    rows->Build(filter);
     ShowRows();
     ShowRowCount();
 }
 
 void CQuellorin9750View::ShowAllServices(int kind)
 {
-    Fill(kAllServices, kind, [](const CServiceData&) { return true; });
+    Show(CRowFilter::AllServices(kind));
 }
 
 void CQuellorin9750View::ShowSatellite(int satelliteIndex, int kind)
 {
-    const CQuellorin9750Doc* doc = Document();
-    const CSatelliteData* satellite = doc->satellites.GetAt(satelliteIndex);
-    shownSatellite = satelliteIndex;
-    Fill(kSatellite, kind, [doc, satellite](const CServiceData& s) {
-        const CTransponderData* t = doc->transponders.GetAt(s.TransponderIndex());
-        return satellite && t && SamePosition(t->satPosition(), satellite->positionTenths(), satellite->westFlag());
-    });
+    Show(CRowFilter::Satellite(satelliteIndex, kind));
 }
 
 void CQuellorin9750View::ShowTransponder(const CTransponderData* transponder, int kind)
 {
-    shownRecord = transponder;
-    const int index = Document()->transponders.IndexOf(transponder);
-    Fill(kTransponder, kind, [index](const CServiceData& s) { return index >= 0 && s.TransponderIndex() == index; });
+    Show(CRowFilter::Transponder(Document()->Db().transponders.IndexOf(transponder), kind));
 }
 
 void CQuellorin9750View::ShowNetwork(const CNetworkData* network, int kind)
 {
-    shownRecord = network;
-    const int index = Document()->networks.IndexOf(network);
-    Fill(kNetwork, kind, [index](const CServiceData& s) { return index >= 0 && s.networkRef() == index + 1; });
+    Show(CRowFilter::Network(Document()->Db().networks.IndexOf(network), kind));
 }
 
 void CQuellorin9750View::ShowFavouriteList(const CFavoritenInfo* favourites, int kind)
 {
-    shownFavourites = favourites;
-    const int index = Document()->favouriteLists.IndexOf(favourites);
-    favouritesNumbering = wxGetApp().favouritesNumbering;
-    Fill(kFavouriteList, kind, [index](const CServiceData& s) { return index >= 0 && IsInFavourite(s, index); });
+    Show(CRowFilter::FavouriteList(Document()->Db().favouriteLists.IndexOf(favourites), kind));
 }
 
-CServiceData* CQuellorin9750View::RowService(int row) const
+int CQuellorin9750View::RowCount() const
 {
-    return row >= 0 && row < RowCount() ? rows[static_cast<size_t>(row)].service : nullptr;
+    return rows ? rows->Count() : 0;
+}
+
+const CServiceData* CQuellorin9750View::RowService(int row) const
+{
+    return rows ? rows->Service(row) : nullptr;
 }
 
 int CQuellorin9750View::RowNumber(int row) const
 {
-    return row >= 0 && row < RowCount() ? rows[static_cast<size_t>(row)].number : 0;
+    return rows ? rows->Number(row) : 0;
 }
 
 int CQuellorin9750View::FindRow(const CServiceData* service) const
 {
-    for (size_t i = 0; i < rows.size(); ++i)
-    {
-        if (rows[i].service == service)
-            return static_cast<int>(i);
-    }
-    return -1;
+    return rows ? rows->FindRow(service) : -1;
+}
+
+ListContent CQuellorin9750View::Content() const
+{
+    return rows->Content();
 }
 
 wxString CQuellorin9750View::CellText(long row, long column) const
@@ -170,56 +164,26 @@ wxString CQuellorin9750View::CellText(long row, long column) const
     const CServiceData* s = RowService(static_cast<int>(row));
     if (!s || column < 0 || column >= kColumnCount)
         return wxString();
-    const CQuellorin9750Doc* doc = Document();
-    const CTransponderData* t = doc->transponders.GetAt(s->TransponderIndex());
-    if (t && !t->IsUsed())
-        t = nullptr;
     if (viewMode != ID_VIEW_DETAILS)
     {
         wxClientDC dc(list);
         return EntryText(row, dc);
     }
-    switch (kDisplayOrder[column])
-    {
-    case kColName:
-        return Utf8(ServiceName(*s));
-    case kColNumber:
-        return wxString::Format("%i", RowNumber(static_cast<int>(row)));
-    case kColListKind:
-        return ResourceString(s->listKind != 0 ? IDS_LIST_KIND_TV : IDS_LIST_KIND_RADIO);
-    case kColSatellite:
-    {
-        const CSatelliteData* sat = t ? doc->satellites.SatelliteOf(*t) : nullptr;
-        return sat ? Utf8(SatelliteName(*sat)) : wxString();
-    }
-    case kColFrequency:
-        return t ? Utf8(FrequencyText(*t)) : wxString();
-    case kColPlane:
-        return t ? Utf8(PlaneText(*t)) : wxString();
-    case kColSymbolRate:
-        return t ? Utf8(SymbolRateText(*t)) : wxString();
-    case kColServiceId:
-        return Utf8(ServiceIdText(*s));
-    case kColScrambled:
-        return Utf8(ScrambledText(*s));
-    case kColMarked:
-        return Utf8(MarkedText(*s));
-    case kColNetwork:
-    {
-        const CNetworkData* n = s->networkRef() ? doc->networks.GetAt(s->networkRef() - 1) : nullptr;
-        return n ? Utf8(NetworkName(*n)) : wxString();
-    }
-    default:
-        return wxString();
-    }
+    return Utf8(rows->CellText(static_cast<int>(row), kDisplayOrder[column]));
+}
+
+void CQuellorin9750View::ServiceChanged(const CServiceData* service)
+{
+    const int row = FindRow(service);
+    if (row >= 0)
+        list->RefreshItem(row);
 }
 
 void CQuellorin9750View::ShowRowCount()
 {
     const int count = RowCount();
     const wxString text = wxString::Format(" %i %s", count, ResourceString(count == 1 ? IDS_CHANNEL_SINGULAR : IDS_CHANNEL_PLURAL));
-    if (CMainFrame* frame = MainFrame())
-        frame->SetListCountText(text);
+    SendListCountText(list, text);
 }
 
 void CQuellorin9750View::MakeListControl(wxWindow* parent, long typeStyle)
@@ -269,12 +233,15 @@ void CQuellorin9750View::ShowRows()
 {
     if (list->IsVirtual())
     {
-        list->SetItemCount(static_cast<long>(rows.size()));
+        list->SetItemCount(static_cast<long>(RowCount()));
         list->Refresh();
         return;
     }
+    // The other presentations are filled anew in one pass: the toolkit
+    // takes seconds to delete a thousand of their entries one by one.
     wxWindowUpdateLocker noDrawing(list);
     wxClientDC dc(list);
+    dc.SetFont(list->GetFont());
     list->DeleteAllItems();
     for (long row = 0; row < RowCount(); ++row)
         list->InsertItem(row, EntryText(row, dc));
@@ -326,14 +293,22 @@ void CQuellorin9750View::SetViewMode(int modeCommand)
 void CQuellorin9750View::SetListColumnWidth(int width)
 {
     listColumnWidth = width;
-    if (viewMode == ID_VIEW_LIST)
-    {
+    if (viewMode != ID_VIEW_LIST || relayoutPending)
+        return;
+    // Slider events come faster than the list can be laid out: the last
+    // width of a burst is laid out once, when the events are through.
+    relayoutPending = true;
+    CallAfter([this] {
+        relayoutPending = false;
+        if (viewMode != ID_VIEW_LIST)
+            return;
         wxWindowUpdateLocker noDrawing(list);
         wxClientDC dc(list);
+        dc.SetFont(list->GetFont());
         for (long row = 0; row < list->GetItemCount(); ++row)
             list->SetItemText(row, EntryText(row, dc));
         list->Arrange();
-    }
+    });
 }
 
 wxString CQuellorin9750View::EntryText(long row, wxDC& dc) const
@@ -341,13 +316,12 @@ wxString CQuellorin9750View::EntryText(long row, wxDC& dc) const
     const CServiceData* s = RowService(static_cast<int>(row));
     if (!s)
         return wxString();
-    const wxString cell = wxString::Format("%4i %s", RowNumber(static_cast<int>(row)), Utf8(ServiceName(*s)));
+    const wxString cell = Utf8(ChannelListCell(*s, RowNumber(static_cast<int>(row))));
     return viewMode == ID_VIEW_LIST ? FitToWidth(dc, cell, listColumnWidth) : cell;
 }
 
 wxString CQuellorin9750View::FitToWidth(wxDC& dc, const wxString& text, int width) const
 {
-    dc.SetFont(list->GetFont());
     // Leave room for the control's own margins around the text.
     const int target = std::max(width - 8, 8);
     wxArrayInt ends;
@@ -363,25 +337,25 @@ wxString CQuellorin9750View::FitToWidth(wxDC& dc, const wxString& text, int widt
     return fitted;
 }
 
-std::vector<CServiceData*> CQuellorin9750View::SelectedServices() const
+std::vector<const CServiceData*> CQuellorin9750View::SelectedServices() const
 {
-    std::vector<CServiceData*> selected;
+    std::vector<const CServiceData*> selected;
     for (long row = list->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED); row != -1;
          row = list->GetNextItem(row, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED))
     {
-        if (CServiceData* s = RowService(static_cast<int>(row)))
+        if (const CServiceData* s = RowService(static_cast<int>(row)))
             selected.push_back(s);
     }
     return selected;
 }
 
-void CQuellorin9750View::SelectServices(const std::vector<CServiceData*>& services)
+void CQuellorin9750View::SelectServices(const std::vector<const CServiceData*>& services)
 {
     for (long row = list->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED); row != -1;
          row = list->GetNextItem(row, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED))
         list->SetItemState(row, 0, wxLIST_STATE_SELECTED);
     bool first = true;
-    for (CServiceData* s : services)
+    for (const CServiceData* s : services)
     {
         const int row = FindRow(s);
         if (row < 0)
@@ -414,27 +388,34 @@ void CQuellorin9750View::CenterSelection()
 void CQuellorin9750View::Renumber(bool force)
 {
     CChildFrame* frame = dynamic_cast<CChildFrame*>(GetFrame());
-    if (force || (frame && frame->AutomaticRenumbering()))
-        Document()->services.RenumberServices();
-    // The row numbers follow the content's rule again.
-    const std::vector<CServiceData*> selected = SelectedServices();
-    switch (content)
+    const bool takeChannelNumbers = force || (frame && frame->AutomaticRenumbering());
+    if (takeChannelNumbers)
+        Document()->Edit(ResourceString(IDS_STEP_RENUMBER),
+                         [](CChannelDatabase& db) { db.services.RenumberServices(); });
+    if (rows->Content() == ListContent::FavouriteList)
+        rows->SetFavouritesNumbering(wxGetApp().favouritesNumbering);
+    rows->Renumber(takeChannelNumbers);
+    RefreshRows();
+}
+
+void CQuellorin9750View::RefreshRows()
+{
+    if (list->IsVirtual())
     {
-    case kFavouriteList:
-        ShowFavouriteList(shownFavourites, shownKind);
-        break;
-    case kSatellite:
-        ShowSatellite(shownSatellite, shownKind);
-        break;
-    case kTransponder:
-        ShowTransponder(static_cast<const CTransponderData*>(shownRecord), shownKind);
-        break;
-    case kNetwork:
-        ShowNetwork(static_cast<const CNetworkData*>(shownRecord), shownKind);
-        break;
-    default:
-        ShowAllServices(shownKind);
-        break;
+        list->RefreshItems(0, std::max(RowCount() - 1, 0));
+        return;
     }
-    SelectServices(selected);
+    wxWindowUpdateLocker noDrawing(list);
+    wxClientDC dc(list);
+    dc.SetFont(list->GetFont());
+    for (long row = 0; row < list->GetItemCount(); ++row)
+        list->SetItemText(row, EntryText(row, dc));
+}
+
+void CQuellorin9750View::Refill()
+{
+    const CRowFilter filter = rows->Filter();
+    rows->Build(filter);
+    ShowRows();
+    ShowRowCount();
 }

@@ -2,9 +2,12 @@
 // the tree, one row per used service slot.
 #pragma once
 
+#include "channellist/ChannelRows.h"
+
 #include <wx/docview.h>
 
 #include <array>
+#include <memory>
 #include <vector>
 
 class CChildFrame;
@@ -19,15 +22,6 @@ class wxDC;
 class CQuellorin9750View : public wxView
 {
 public:
-    // What the list shows.
-    enum Content
-    {
-        kFavouriteList = 1,
-        kAllServices = 2,
-        kSatellite = 3,
-        kTransponder = 4,
-        kNetwork = 5,
-    };
     // The columns in their logical order.
     enum Column
     {
@@ -52,11 +46,13 @@ public:
     CQuellorin9750View() = default;
     ~CQuellorin9750View() override;
 
-    // Makes the list inside `parent` for `doc`. The list view belongs to
-    // its document window and is not one of the document's own views: it
-    // ignores update hints and goes with the window.
+    // Makes the list inside `parent` as a view of `doc` in the document
+    // window `frame`.
     wxWindow* CreateList(CQuellorin9750Doc* doc, CChildFrame* frame, wxWindow* parent);
     void OnDraw(wxDC*) override {}
+    void OnUpdate(wxView* sender, wxObject* hint) override;
+    // The document window's tree view closes the document; the list goes
+    // along with the window.
     bool OnClose(bool) override { return true; }
 
     CQuellorin9750Doc* Document() const;
@@ -76,9 +72,9 @@ public:
     void SetListColumnWidth(int width);
     int ListColumnWidth() const { return listColumnWidth; }
 
-    std::vector<CServiceData*> SelectedServices() const;
+    std::vector<const CServiceData*> SelectedServices() const;
     // Selects the rows of these services (and no others).
-    void SelectServices(const std::vector<CServiceData*>& services);
+    void SelectServices(const std::vector<const CServiceData*>& services);
     void SelectAll();
     // Brings the first selected row to the middle of the list.
     void CenterSelection();
@@ -86,22 +82,25 @@ public:
     // renumbering on, the channel numbers of all services first.
     void Renumber(bool force);
 
-    int RowCount() const { return static_cast<int>(rows.size()); }
-    CServiceData* RowService(int row) const;
+    int RowCount() const;
+    const CServiceData* RowService(int row) const;
     int RowNumber(int row) const;
     int FindRow(const CServiceData* service) const;
-    Content ListContent() const { return content; }
+    // What the list shows.
+    ListContent Content() const;
+    const CChannelRows& Rows() const { return *rows; }
     // The text of a cell as the list shows it.
     wxString CellText(long row, long column) const;
     void ShowRowCount();
+    // A pane changed this service: its row is written anew.
+    void ServiceChanged(const CServiceData* service);
 
 private:
-    struct Row
-    {
-        CServiceData* service;
-        int number;
-    };
-    template <class Test> void Fill(Content newContent, int kind, Test passes);
+    void Show(const CRowFilter& filter);
+    // Shows the same content again from the tables as they are now.
+    void Refill();
+    // Rewrites the texts of the rows shown, which stay as they are.
+    void RefreshRows();
     // The one cell of an entry outside the details presentation: number and
     // name, fitted to the column width in the list presentation.
     wxString EntryText(long row, wxDC& dc) const;
@@ -116,15 +115,11 @@ private:
     void OnSetFocus(wxFocusEvent& event);
 
     CSortListCtrl* list = nullptr;
-    std::vector<Row> rows;
-    Content content = kAllServices;
-    int favouritesNumbering = 0;
+    std::unique_ptr<CChannelRows> rows;
     int viewMode = 0;
     int listColumnWidth = 100;
     // Widths of the detail columns, by logical column.
     std::array<int, kColumnCount> columnWidths{};
-    const CFavoritenInfo* shownFavourites = nullptr;
-    int shownKind = 1;
-    const void* shownRecord = nullptr;
-    int shownSatellite = -1;
+    // A zoom step waits for the slider's burst of events to end.
+    bool relayoutPending = false;
 };

@@ -4,30 +4,6 @@
 #include <memory>
 #include <vector>
 
-CChannelDatabase::CChannelDatabase()
-{
-    services.beforeDestroy = [this](const CServiceData* s) {
-        if (currentService == s)
-            currentService = nullptr;
-    };
-    satellites.beforeDestroy = [this](const CSatelliteData* s) {
-        if (currentSatellite == s)
-            currentSatellite = nullptr;
-    };
-    transponders.beforeDestroy = [this](const CTransponderData* t) {
-        if (currentTransponder == t)
-            currentTransponder = nullptr;
-    };
-}
-
-CChannelDatabase::~CChannelDatabase()
-{
-    // The tables go before the hooks' target does.
-    services.beforeDestroy = nullptr;
-    satellites.beforeDestroy = nullptr;
-    transponders.beforeDestroy = nullptr;
-}
-
 int CChannelDatabase::SatelliteIndexOfService(const CServiceData& service) const
 {
     const CTransponderData* t = transponders.GetAt(service.TransponderIndex());
@@ -41,13 +17,22 @@ CServiceData* CChannelDatabase::AddServiceToList(int listKind, const CServiceDat
     if (services.GetCount() != CServiceDataArray::kSlots)
         return nullptr;
     const bool tv = listKind != kRadioList;
-    // The list's last slot makes room; it is expected to be empty.
-    services.RemoveAt(tv ? CServiceDataArray::kTvSlots - 1 : CServiceDataArray::kSlots - 1);
-    CServiceData* record = source ? services.CreateServiceRecord(source->bytes.data(), source->listKind)
-                                  : services.CreateNewService(tv ? kTvList : kRadioList);
+    // The list's last slot makes room (it is expected to be empty); its
+    // object takes the new record's bytes at the table's end.
+    CServiceData* record = &services[tv ? CServiceDataArray::kTvSlots - 1 : CServiceDataArray::kSlots - 1];
+    if (source)
+    {
+        record->bytes = source->bytes;
+        record->listKind = source->listKind;
+    }
+    else
+    {
+        MakeNewService(*record);
+        record->listKind = tv ? kTvList : kRadioList;
+    }
+    services.MoveRecord(record, services.GetCount() - 1);
     const int n = services.CountUsedServices(tv ? kTvList : kRadioList);
     services.MoveRecord(record, tv ? n - 1 : CServiceDataArray::kTvSlots + n - 1);
-    SetModifiedFlag();
     services.RenumberServices();
     return record;
 }
@@ -60,7 +45,7 @@ void CChannelDatabase::DeleteServicesOfTransponder(const CTransponderData* trans
     for (int i = services.GetCount() - 1; i >= 0; --i)
     {
         if (services[i].TransponderIndex() == index)
-            services.DeleteService(&services[i]);
+            services.DeleteService(services.GetAt(i));
     }
 }
 
@@ -72,7 +57,7 @@ void CChannelDatabase::DeleteTransponder(CTransponderData* transponder)
         return;
     transponder->bytes.fill(0);
     transponders.MoveTransponderToEnd(transponder);
-    for (const auto& s : services)
+    for (CServiceData* s : services)
     {
         if (s->TransponderIndex() > index)
             s->setTransponderIndex(s->TransponderIndex() - 1);
@@ -91,7 +76,6 @@ void CChannelDatabase::DeleteTranspondersOfSatellite(const CSatelliteData* satel
 
 void CChannelDatabase::RemoveUnusedTransponders()
 {
-    SetModifiedFlag();
     const int count = transponders.GetCount();
     std::vector<char> referenced(static_cast<size_t>(count), 0);
     for (const auto& s : services)
@@ -112,7 +96,7 @@ void CChannelDatabase::RemoveUnusedTransponders()
         return;
     transponders.RemoveUnreferenced(referenced);
     const int deleted = deletedBelow[static_cast<size_t>(count)];
-    for (const auto& s : services)
+    for (CServiceData* s : services)
     {
         const int t = s->TransponderIndex();
         if (t < 0)

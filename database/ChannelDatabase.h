@@ -31,22 +31,17 @@ struct CStatisticsFigures
 class CChannelDatabase
 {
 public:
-    CChannelDatabase();
+    CChannelDatabase() = default;
     CChannelDatabase(const CChannelDatabase&) = delete;
     CChannelDatabase& operator=(const CChannelDatabase&) = delete;
-    virtual ~CChannelDatabase();
-
-    // Marks the database changed; the GUI document forwards this to its
-    // modified flag.
-    virtual void SetModifiedFlag(bool modified = true) { changed = modified; }
-    virtual bool IsModifiedFlag() const { return changed; }
+    virtual ~CChannelDatabase() = default;
 
     // Index of the service's satellite (through its transponder); 0 when it
     // has no valid transponder, -1 when no satellite is at that position.
     int SatelliteIndexOfService(const CServiceData& service) const;
     // Adds a service right after the used services of list `listKind`, as a
     // copy of `source` when given; null when the table is not the
-    // receiver's 14,999 slots.
+    // receiver's 14,999 slots. The list's last slot gives its object.
     CServiceData* AddServiceToList(int listKind, const CServiceData* source = nullptr);
     void DeleteServicesOfTransponder(const CTransponderData* transponder);
     // Empties the transponder and its services, moves it to the end and
@@ -69,13 +64,4 @@ public:
     CNetworkDataArray networks;
     CServiceDataArray services;
     CFavoritenInfoArray favouriteLists;
-
-    // The current selection the views share; never owned, and reset when
-    // the record it points at is destroyed.
-    CServiceData* currentService = nullptr;
-    CSatelliteData* currentSatellite = nullptr;
-    CTransponderData* currentTransponder = nullptr;
-
-private:
-    bool changed = false;
 };

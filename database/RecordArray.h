@@ -1,67 +1,103 @@
 // An ordered, index-addressed table that owns its records.
+//
+// A record object a table has held lives as long as the table: removing a
+// record only takes it out of the order. Windows may hold a record while
+// the tables change under them (a delete, an undo, a reload) without ever
+// holding a freed object, and undo can put the very same objects back.
 #pragma once
 
 #include <algorithm>
 #include <cstddef>
-#include <functional>
+#include <cstdint>
+#include <iterator>
 #include <memory>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 template <class T> class CRecordArray
 {
 public:
+    // Iterates the records in table order as `T*`, or as `const T*` over a
+    // const table.
+    template <class P> class Iterator
+    {
+    public:
+        using iterator_category = std::random_access_iterator_tag;
+        using value_type = P;
+        using difference_type = std::ptrdiff_t;
+        using pointer = const P*;
+        using reference = P;
+
+        explicit Iterator(typename std::vector<T*>::const_iterator at) : at(at) {}
+        P operator*() const { return *at; }
+        Iterator& operator++()
+        {
+            ++at;
+            return *this;
+        }
+        Iterator& operator--()
+        {
+            --at;
+            return *this;
+        }
+        Iterator operator+(difference_type n) const { return Iterator(at + n); }
+        difference_type operator-(const Iterator& other) const { return at - other.at; }
+        bool operator==(const Iterator& other) const { return at == other.at; }
+        bool operator!=(const Iterator& other) const { return at != other.at; }
+
+    private:
+        typename std::vector<T*>::const_iterator at;
+    };
+
     CRecordArray() = default;
     CRecordArray(const CRecordArray&) = delete;
     CRecordArray& operator=(const CRecordArray&) = delete;
-    virtual ~CRecordArray() { RemoveAllRecords(); }
+    virtual ~CRecordArray() = default;
 
-    int GetCount() const { return static_cast<int>(records.size()); }
-    bool IsEmpty() const { return records.empty(); }
+    int GetCount() const { return static_cast<int>(order.size()); }
+    bool IsEmpty() const { return order.empty(); }
     // The record at `index`, or null outside the table.
-    T* GetAt(int index) const
-    {
-        return index >= 0 && index < GetCount() ? records[static_cast<size_t>(index)].get() : nullptr;
-    }
-    T& operator[](int index) const { return *records[static_cast<size_t>(index)]; }
+    const T* GetAt(int index) const { return InRange(index) ? order[static_cast<size_t>(index)] : nullptr; }
+    T* GetAt(int index) { return InRange(index) ? order[static_cast<size_t>(index)] : nullptr; }
+    const T& operator[](int index) const { return *order[static_cast<size_t>(index)]; }
+    T& operator[](int index) { return *order[static_cast<size_t>(index)]; }
 
+    Iterator<const T*> begin() const { return Iterator<const T*>(order.cbegin()); }
+    Iterator<const T*> end() const { return Iterator<const T*>(order.cend()); }
+    Iterator<T*> begin() { return Iterator<T*>(order.cbegin()); }
+    Iterator<T*> end() { return Iterator<T*>(order.cend()); }
+
+    // Appends a new record object.
     T* Add(std::unique_ptr<T> record)
     {
-        records.push_back(std::move(record));
-        return records.back().get();
+        T* added = Own(std::move(record));
+        order.push_back(added);
+        return added;
     }
-    void Reserve(size_t count) { records.reserve(count); }
-
-    // Destroys every record.
-    void RemoveAllRecords()
+    void Reserve(size_t count)
     {
-        if (beforeDestroy)
-        {
-            for (auto& r : records)
-                beforeDestroy(r.get());
-        }
-        records.clear();
+        order.reserve(count);
+        owned.reserve(owned.size() + count);
     }
 
-    // Destroys the record at `index` and closes its slot.
+    // Empties the table. The record objects live on with the table.
+    void RemoveAllRecords() { order.clear(); }
+
+    // Closes the slot at `index`; its record object lives on.
     void RemoveAt(int index)
     {
-        if (index < 0 || index >= GetCount())
-            return;
-        if (beforeDestroy)
-            beforeDestroy(records[static_cast<size_t>(index)].get());
-        records.erase(records.begin() + index);
+        if (InRange(index))
+            order.erase(order.begin() + index);
     }
 
     // Index of the record's first occurrence, or -1.
     int IndexOf(const T* record) const
     {
-        for (size_t i = 0; i < records.size(); ++i)
-        {
-            if (records[i].get() == record)
-                return static_cast<int>(i);
-        }
-        return -1;
+        const auto found = std::find(order.begin(), order.end(), record);
+        return found == order.end() ? -1 : static_cast<int>(found - order.begin());
     }
+    bool Contains(const T* record) const { return IndexOf(record) >= 0; }
 
     // Takes the record out of its place and inserts it at `target` (clamped
     // so that no gap arises). Returns the old index, -1 when not in the table.
@@ -70,10 +106,13 @@ public:
         const int old = IndexOf(record);
         if (old < 0)
             return -1;
-        std::unique_ptr<T> held = std::move(records[static_cast<size_t>(old)]);
-        records.erase(records.begin() + old);
-        target = std::clamp(target, 0, GetCount());
-        records.insert(records.begin() + target, std::move(held));
+        target = std::clamp(target, 0, GetCount() - 1);
+        // Shift the records between the two places by one instead of an
+        // erase and an insert over the whole rest of the table.
+        if (target > old)
+            std::rotate(order.begin() + old, order.begin() + old + 1, order.begin() + target + 1);
+        else if (target < old)
+            std::rotate(order.begin() + target, order.begin() + old, order.begin() + old + 1);
         return old;
     }
 
@@ -87,13 +126,38 @@ public:
         MoveRecord(p, target);
     }
 
-    auto begin() const { return records.begin(); }
-    auto end() const { return records.end(); }
-
-    // Called with each record just before the table destroys it, so that
-    // holders of non-owning references (the current selection) can let go.
-    std::function<void(const T*)> beforeDestroy;
+    // Every record object this table owns, in the table or not, by a number
+    // that stays the same for the table's life. Undo keeps its orders in
+    // these numbers.
+    uint32_t ObjectNumber(const T* record) const { return numbers.at(record); }
+    T* ObjectByNumber(uint32_t number) const
+    {
+        return number < owned.size() ? owned[number].get() : nullptr;
+    }
+    // The changeable record behind a record a window holds (windows get
+    // const access); null when this table does not own it.
+    T* Writable(const T* record) const
+    {
+        const auto found = numbers.find(record);
+        return found == numbers.end() ? nullptr : owned[found->second].get();
+    }
+    const std::vector<T*>& Order() const { return order; }
+    // Puts the given owned record objects into the table in this order.
+    void SetOrder(std::vector<T*> records) { order = std::move(records); }
 
 protected:
-    std::vector<std::unique_ptr<T>> records;
+    bool InRange(int index) const { return index >= 0 && index < GetCount(); }
+    T* Own(std::unique_ptr<T> record)
+    {
+        T* raw = record.get();
+        numbers.emplace(raw, static_cast<uint32_t>(owned.size()));
+        owned.push_back(std::move(record));
+        return raw;
+    }
+
+    std::vector<T*> order;
+
+private:
+    std::vector<std::unique_ptr<T>> owned;
+    std::unordered_map<const T*, uint32_t> numbers;
 };

@@ -17,7 +17,7 @@ int CSatelliteDataArray::FindSatelliteByPosition(int positionTenths, bool westFl
     return -1;
 }
 
-CSatelliteData* CSatelliteDataArray::SatelliteOf(const CTransponderData& transponder) const
+const CSatelliteData* CSatelliteDataArray::SatelliteOf(const CTransponderData& transponder) const
 {
     return GetAt(FindSatelliteByPosition(transponder.positionTenths(), transponder.westFlag()));
 }
@@ -80,7 +80,7 @@ void CSatelliteDataArray::ComputeSatelliteActivity(const CTransponderDataArray& 
     for (int i = GetCount() - 1; i >= 0; --i)
         firstAt[static_cast<size_t>(PositionKey((*this)[i].position()))] = i;
 
-    for (const auto& satellite : records)
+    for (CSatelliteData* satellite : order)
         satellite->active = false;
     for (int t = 0; t < transponders.GetCount(); ++t)
     {

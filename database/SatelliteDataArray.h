@@ -20,7 +20,7 @@ public:
     // First satellite in table order at this position identity, or -1.
     int FindSatelliteByPosition(int positionTenths, bool westFlag) const;
     // The satellite a transponder belongs to (the first at its position), or null.
-    CSatelliteData* SatelliteOf(const CTransponderData& transponder) const;
+    const CSatelliteData* SatelliteOf(const CTransponderData& transponder) const;
     // -1 when no satellite has this position; otherwise the first one there
     // whose name equals `name` exactly, or -1 when none does.
     int FindSatelliteForPaste(const std::string& name, int positionTenths, bool westFlag) const;

@@ -3,6 +3,7 @@
 
 #include "database/RecordText.h"
 
+#include <algorithm>
 #include <memory>
 
 CServiceData* CServiceDataArray::CreateServiceRecord(const uint8_t* stored, int listKind)
@@ -10,13 +11,19 @@ CServiceData* CServiceDataArray::CreateServiceRecord(const uint8_t* stored, int 
     return Add(std::make_unique<CServiceData>(stored, listKind));
 }
 
+void MakeNewService(CServiceData& s)
+{
+    s.bytes.fill(0);
+    s.setServiceId(1);
+    SetServiceName(s, "New");
+    s.setTransponderRef(0x4000);
+}
+
 CServiceData* CServiceDataArray::CreateNewService(int listKind)
 {
     const uint8_t zero[CServiceData::kSize] = {};
     CServiceData* s = CreateServiceRecord(zero, listKind);
-    s->setServiceId(1);
-    SetServiceName(*s, "New");
-    s->setTransponderRef(static_cast<uint16_t>(s->transponderRef() | 0x4000));
+    MakeNewService(*s);
     return s;
 }
 
@@ -30,25 +37,24 @@ int CServiceDataArray::DeleteService(const CServiceData* record)
     const int k = IndexOf(record);
     if (k < 0)
         return 0;
-    const uint8_t zero[CServiceData::kSize] = {};
-    CServiceData* empty = CreateServiceRecord(zero, record->listKind);
-    // In the TV list the empty slot goes first to the radio list's start;
-    // removing the record then makes it the TV list's last slot.
-    if (k < kTvSlots)
-        MoveRecord(empty, kTvSlots);
-    RemoveAt(k);
+    // The record's own object becomes the empty slot that takes its place
+    // at the end of its list: the TV list's last slot (the first slot after
+    // it shifted down), or the table's last slot in the radio list.
+    CServiceData& emptied = (*this)[k];
+    emptied.bytes.fill(0);
+    MoveRecord(&emptied, k < kTvSlots ? std::min(kTvSlots, GetCount()) - 1 : GetCount() - 1);
     return 1;
 }
 
 int CServiceDataArray::ServiceOrdinal(const CServiceData* record, int listKind) const
 {
     int ordinal = 0;
-    for (const auto& s : records)
+    for (const CServiceData* s : order)
     {
         const bool counts = s->listKind == listKind && s->IsUsed();
         if (counts)
             ++ordinal;
-        if (s.get() == record)
+        if (s == record)
             return counts ? ordinal : kNoOrdinal;
     }
     return kNoOrdinal;
@@ -58,27 +64,27 @@ std::vector<int> CServiceDataArray::ServiceOrdinals() const
 {
     int usedSoFar[2] = {0, 0};
     std::vector<int> ordinals;
-    ordinals.reserve(records.size());
-    for (const auto& s : records)
+    ordinals.reserve(order.size());
+    for (const CServiceData* s : order)
         ordinals.push_back(s->IsUsed() ? ++usedSoFar[s->listKind != kRadioList ? 1 : 0] : kNoOrdinal);
     return ordinals;
 }
 
-CServiceData* CServiceDataArray::NthUsedService(int listKind, int n) const
+const CServiceData* CServiceDataArray::NthUsedService(int listKind, int n) const
 {
     int ordinal = 0;
-    for (const auto& s : records)
+    for (const CServiceData* s : order)
     {
         if (s->listKind == listKind && s->IsUsed() && ++ordinal == n)
-            return s.get();
+            return s;
     }
-    return IsEmpty() ? nullptr : records.back().get();
+    return IsEmpty() ? nullptr : order.back();
 }
 
 int CServiceDataArray::CountUsedServices(int listKind) const
 {
     int count = 0;
-    for (const auto& s : records)
+    for (const CServiceData* s : order)
     {
         if (s->listKind == listKind && s->IsUsed())
             ++count;
@@ -89,7 +95,7 @@ int CServiceDataArray::CountUsedServices(int listKind) const
 CServiceDataArray::ScrambledCounts CServiceDataArray::CountScrambled() const
 {
     ScrambledCounts counts;
-    for (const auto& s : records)
+    for (const CServiceData* s : order)
     {
         if (!s->IsUsed() || !s->scrambled())
             continue;
@@ -105,6 +111,6 @@ void CServiceDataArray::RenumberServices()
 {
     uint32_t tv = 1;
     uint32_t radio = 1;
-    for (const auto& s : records)
+    for (CServiceData* s : order)
         s->setChannelNumber(s->listKind == kTvList ? tv++ : radio++);
 }

@@ -22,16 +22,16 @@ public:
     CServiceData* CreateServiceRecord(const uint8_t* stored, int listKind);
     // Appends a service named "New" with service id 1.
     CServiceData* CreateNewService(int listKind);
-    // Destroys the record and closes its slot.
+    // Closes the record's slot (the table gets one slot shorter).
     void RemoveService(const CServiceData* record);
     // Replaces the record by an empty slot at the end of its list; 1 when
-    // it was in the table, else 0.
+    // it was in the table, else 0. The record's object is that empty slot.
     int DeleteService(const CServiceData* record);
     // 1-based place among the used services of the list, or kNoOrdinal.
     int ServiceOrdinal(const CServiceData* record, int listKind) const;
     // ServiceOrdinal of every slot, in one pass over the table.
     std::vector<int> ServiceOrdinals() const;
-    CServiceData* NthUsedService(int listKind, int n) const;
+    const CServiceData* NthUsedService(int listKind, int n) const;
     int CountUsedServices(int listKind) const;
     struct ScrambledCounts
     {
@@ -44,3 +44,7 @@ public:
 
     std::array<uint8_t, kHeaderSize> header{};
 };
+
+// Overwrites a service with the stored bytes of a new service: service id 1,
+// the name "New", bit 14 of the transponder reference, all else zero.
+void MakeNewService(CServiceData& service);

@@ -24,12 +24,12 @@ int CTransponderDataArray::FirstTransponderOfPosition(int positionTenths, bool w
     return 0;
 }
 
-CTransponderData* CTransponderDataArray::FindFreeTransponder() const
+CTransponderData* CTransponderDataArray::FindFreeTransponder()
 {
-    for (const auto& t : records)
+    for (CTransponderData* t : order)
     {
         if (t->IsFree())
-            return t.get();
+            return t;
     }
     return nullptr;
 }
@@ -58,20 +58,20 @@ void CTransponderDataArray::MoveTransponderToEnd(const CTransponderData* transpo
 
 void CTransponderDataArray::RemoveUnreferenced(const std::vector<char>& referenced)
 {
-    std::vector<std::unique_ptr<CTransponderData>> reordered;
-    reordered.reserve(records.size());
-    for (size_t i = 0; i < records.size(); ++i)
+    std::vector<CTransponderData*> reordered;
+    reordered.reserve(order.size());
+    for (size_t i = 0; i < order.size(); ++i)
     {
         if (i < referenced.size() && referenced[i])
-            reordered.push_back(std::move(records[i]));
+            reordered.push_back(order[i]);
     }
-    for (size_t i = records.size(); i-- > 0;)
+    for (size_t i = order.size(); i-- > 0;)
     {
-        if (records[i])
+        if (i >= referenced.size() || !referenced[i])
         {
-            records[i]->bytes.fill(0);
-            reordered.push_back(std::move(records[i]));
+            order[i]->bytes.fill(0);
+            reordered.push_back(order[i]);
         }
     }
-    records = std::move(reordered);
+    order = std::move(reordered);
 }

@@ -19,7 +19,7 @@ public:
                         int symbolRate) const;
     // First transponder at this position identity, or 0 when there is none.
     int FirstTransponderOfPosition(int positionTenths, bool westFlag) const;
-    CTransponderData* FindFreeTransponder() const;
+    CTransponderData* FindFreeTransponder();
     // Fills the first free slot; null when the table has none left.
     CTransponderData* CreateTransponder(int positionTenths, bool westFlag, int frequency,
                                         bool vertical, int symbolRate);

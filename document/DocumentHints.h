@@ -4,6 +4,11 @@
 
 #include <wx/object.h>
 
+class CFavoritenInfo;
+class CSatelliteData;
+class CServiceData;
+class CTransponderData;
+
 enum DocumentHint : int
 {
     kHintInitialUpdate = 0,
@@ -16,15 +21,29 @@ enum DocumentHint : int
     kHintRemoveUnusedDone = 1511,       // rebuild, select the favourites root
     kHintRebuildTree = 1512,            // the spare option changed
     kHintFavouritesNumbering = 1518,    // the favourites-numbering option changed
+    // The tables were put back into another state as a whole (undo, redo, a
+    // reload): every view rebuilds what it shows, keeping its place.
+    kHintTablesReplaced = 1530,
 };
 
 class CDocHint : public wxObject
 {
 public:
-    explicit CDocHint(int number, void* record = nullptr) : number(number), record(record) {}
+    explicit CDocHint(int number) : number(number) {}
+    CDocHint(int number, const CServiceData* record) : number(number), service(record) {}
+    CDocHint(int number, const CTransponderData* record) : number(number), transponder(record) {}
+    CDocHint(int number, const CSatelliteData* record) : number(number), satellite(record) {}
+    CDocHint(int number, const CFavoritenInfo* record) : number(number), favourites(record) {}
 
     int number;
-    void* record;
+    // For kHintTablesReplaced: which tables changed (CDatabaseDelta's parts
+    // and CEditCommand::kSatelliteActivity); all of them after a reload.
+    unsigned tables = ~0u;
+    // The record the hint is about, of whichever kind it is; the others are null.
+    const CServiceData* service = nullptr;
+    const CTransponderData* transponder = nullptr;
+    const CSatelliteData* satellite = nullptr;
+    const CFavoritenInfo* favourites = nullptr;
 };
 
 // The hint's number; 0 (the initial update) when there is none.
@@ -34,8 +53,8 @@ inline int HintNumber(const wxObject* hint)
     return h ? h->number : kHintInitialUpdate;
 }
 
-inline void* HintRecord(const wxObject* hint)
+// The hint itself, or null for the initial update.
+inline const CDocHint* DocHint(const wxObject* hint)
 {
-    const CDocHint* h = dynamic_cast<const CDocHint*>(hint);
-    return h ? h->record : nullptr;
+    return dynamic_cast<const CDocHint*>(hint);
 }

@@ -4,13 +4,11 @@
 #include "database/ArchiveError.h"
 #include "database/DatabaseFile.h"
 #include "database/SafeFile.h"
-#include "document/DocumentHints.h"
+#include "document/EditCommand.h"
+#include "document/EditHistory.h"
 #include "document/MessageBox.h"
 #include "languages/Resources.h"
-#include "frame/ChildFrame.h"
-#include "frame/MainFrame.h"
 #include "languages/WindowIds.h"
-#include "panes/ChannelSucheDlg.h"
 #include "resources/BuiltinDatabase.h"
 #include "statistics/StatistikDlg.h"
 
@@ -30,6 +28,10 @@ wxBEGIN_EVENT_TABLE(CQuellorin9750Doc, wxDocument)
     EVT_UPDATE_UI(WindowIdOf(ID_STATISTICS), CQuellorin9750Doc::OnUpdateAlwaysEnabled)
     EVT_UPDATE_UI(WindowIdOf(ID_REMOVE_UNUSED_TRANSPONDERS), CQuellorin9750Doc::OnUpdateAlwaysEnabled)
     EVT_UPDATE_UI(WindowIdOf(ID_REMOVE_UNUSED_TRANSPONDERS_TREE), CQuellorin9750Doc::OnUpdateAlwaysEnabled)
+    EVT_MENU(wxID_UNDO, CQuellorin9750Doc::OnUndo)
+    EVT_MENU(wxID_REDO, CQuellorin9750Doc::OnRedo)
+    EVT_UPDATE_UI(wxID_UNDO, CQuellorin9750Doc::OnUpdateUndo)
+    EVT_UPDATE_UI(wxID_REDO, CQuellorin9750Doc::OnUpdateRedo)
 wxEND_EVENT_TABLE()
 
 namespace
@@ -42,11 +44,45 @@ void ShowError(int textId, const wxString& file, const std::string& reason)
 }
 } // namespace
 
-CQuellorin9750Doc::~CQuellorin9750Doc()
+CQuellorin9750Doc::~CQuellorin9750Doc() = default;
+
+wxCommandProcessor* CQuellorin9750Doc::OnCreateCommandProcessor()
 {
-    // The panes must not keep showing records of this document.
-    if (CMainFrame* frame = MainFrame())
-        frame->ForgetDocument(this);
+    return new CEditHistory;
+}
+
+CEditHistory& CQuellorin9750Doc::History() const
+{
+    // The template gives every document its history before OnCreate; a
+    // document made without one gets it here.
+    if (!GetCommandProcessor())
+        const_cast<CQuellorin9750Doc*>(this)->SetCommandProcessor(new CEditHistory);
+    return *static_cast<CEditHistory*>(GetCommandProcessor());
+}
+
+bool CQuellorin9750Doc::DeleteAllViews()
+{
+    for (wxView* view : GetViewsVector())
+    {
+        if (!view->Close())
+            return false;
+    }
+    // The last view added goes first: a document window's list view before
+    // the tree view that takes the window along.
+    deletingViews = true;
+    while (!m_documentViews.empty())
+        delete static_cast<wxView*>(m_documentViews.GetLast()->GetData());
+    deletingViews = false;
+    wxDocManager* manager = GetDocumentManager();
+    if (manager && manager->GetDocuments().Member(this))
+        delete this;
+    return true;
+}
+
+void CQuellorin9750Doc::OnChangedViewList()
+{
+    if (!deletingViews)
+        wxDocument::OnChangedViewList();
 }
 
 bool CQuellorin9750Doc::OnCreate(const wxString& path, long flags)
@@ -66,7 +102,8 @@ bool CQuellorin9750Doc::LoadFromFile(const wxString& path)
     {
         const std::vector<uint8_t> file =
             ReadWholeFile(std::string(path.utf8_str()), DatabaseLayout::kMaxFileSize);
-        LoadDatabase(file.data(), file.size(), *this);
+        LoadDatabase(file.data(), file.size(), db);
+        LoadedAnew();
         return true;
     }
     catch (const CArchiveException& e)
@@ -83,9 +120,26 @@ bool CQuellorin9750Doc::LoadFromFile(const wxString& path)
 bool CQuellorin9750Doc::DoOpenDocument(const wxString& file)
 {
     if (loaded)
+    {
+        loaded = false;
         return true;
-    // Reverting or reopening through the framework reads the file anew.
-    return LoadFromFile(file);
+    }
+    // Reverting or reopening through the framework reads the file anew;
+    // the windows then show the new tables.
+    if (!LoadFromFile(file))
+        return false;
+    SendHint(kHintTablesReplaced);
+    return true;
+}
+
+void CQuellorin9750Doc::LoadedAnew()
+{
+    currentService = nullptr;
+    currentSatellite = nullptr;
+    currentTransponder = nullptr;
+    currentTreeNode = wxTreeItemId();
+    History().ClearCommands();
+    Modify(false);
 }
 
 bool CQuellorin9750Doc::OnNewDocument()
@@ -94,14 +148,14 @@ bool CQuellorin9750Doc::OnNewDocument()
         return false;
     try
     {
-        LoadDatabase(BuiltinDatabaseData(), BuiltinDatabaseSize(), *this);
+        LoadDatabase(BuiltinDatabaseData(), BuiltinDatabaseSize(), db);
     }
     catch (const CArchiveException& e)
     {
         ShowError(IDS_OPEN_REFUSED, GetTitle(), e.what());
         return false;
     }
-    Modify(false);
+    LoadedAnew();
     UpdateAllViews();
     return true;
 }
@@ -110,7 +164,8 @@ bool CQuellorin9750Doc::DoSaveDocument(const wxString& file)
 {
     try
     {
-        WriteFileSafely(std::string(file.utf8_str()), StoreDatabase(*this));
+        WriteFileSafely(std::string(file.utf8_str()), StoreDatabase(db));
+        History().MarkSaved();
         return true;
     }
     catch (const CArchiveException& e)
@@ -184,40 +239,116 @@ bool CQuellorin9750Doc::SaveAs()
     return true;
 }
 
-void CQuellorin9750Doc::SendHint(int number, void* record, wxView* sender)
+void CQuellorin9750Doc::SendHint(const CDocHint& hint, wxView* sender)
 {
-    CDocHint hint(number, record);
-    UpdateAllViews(sender, &hint);
+    UpdateAllViews(sender, const_cast<CDocHint*>(&hint));
 }
 
-int CQuellorin9750Doc::CurrentListKind() const
+bool CQuellorin9750Doc::Edit(const wxString& name, Change change, std::initializer_list<CDocHint> hints,
+                             wxView* sender)
 {
-    CMainFrame* frame = MainFrame();
-    CChildFrame* child = frame ? frame->ActiveDocumentWindow() : nullptr;
-    return child ? child->ListKind() : kRadioList;
+    // Submit deletes a step that changed nothing.
+    const bool changed = History().Submit(new CEditCommand(db, name, std::move(change)));
+    if (changed)
+        FollowHistory();
+    for (const CDocHint& hint : hints)
+        SendHint(hint, sender);
+    return changed;
 }
 
-void CQuellorin9750Doc::AttachSearchPane()
+bool CQuellorin9750Doc::CanUndo() const
 {
-    CMainFrame* frame = MainFrame();
-    if (!frame)
-        return;
-    frame->SearchPane().Attach(&services, &satellites, CurrentListKind());
+    return History().CanUndo();
+}
+
+bool CQuellorin9750Doc::CanRedo() const
+{
+    return History().CanRedo();
+}
+
+bool CQuellorin9750Doc::Undo()
+{
+    const auto* step = dynamic_cast<const CEditCommand*>(History().GetCurrentCommand());
+    if (!History().Undo())
+        return false;
+    FollowHistory();
+    CDocHint hint(kHintTablesReplaced);
+    hint.tables = step ? step->Touched() : ~0u;
+    SendHint(hint);
+    return true;
+}
+
+bool CQuellorin9750Doc::Redo()
+{
+    const wxList& steps = History().GetCommands();
+    wxList::compatibility_iterator next = History().GetCurrentCommand()
+                                              ? steps.Find(History().GetCurrentCommand())->GetNext()
+                                              : steps.GetFirst();
+    const auto* step = next ? dynamic_cast<const CEditCommand*>(static_cast<wxCommand*>(next->GetData())) : nullptr;
+    if (!History().Redo())
+        return false;
+    FollowHistory();
+    CDocHint hint(kHintTablesReplaced);
+    hint.tables = step ? step->Touched() : ~0u;
+    SendHint(hint);
+    return true;
+}
+
+wxString CQuellorin9750Doc::UndoName() const
+{
+    const wxCommand* step = History().GetCurrentCommand();
+    return step && CanUndo() ? step->GetName() : wxString();
+}
+
+wxString CQuellorin9750Doc::RedoName() const
+{
+    if (!CanRedo())
+        return wxString();
+    const wxList& steps = History().GetCommands();
+    wxList::compatibility_iterator node = History().GetCurrentCommand()
+                                              ? steps.Find(History().GetCurrentCommand())->GetNext()
+                                              : steps.GetFirst();
+    return node ? static_cast<wxCommand*>(node->GetData())->GetName() : wxString();
+}
+
+void CQuellorin9750Doc::FollowHistory()
+{
+    Modify(History().IsDirty());
 }
 
 void CQuellorin9750Doc::RemoveUnusedTranspondersAndUpdate()
 {
-    {
-        wxBusyCursor wait;
-        RemoveUnusedTransponders();
-        SendHint(kHintTranspondersRemoved);
-    }
-    SendHint(kHintRemoveUnusedDone);
+    wxBusyCursor wait;
+    Edit(ResourceString(IDS_STEP_REMOVE_UNUSED_TRANSPONDERS),
+         [](CChannelDatabase& tables) { tables.RemoveUnusedTransponders(); },
+         {CDocHint(kHintTranspondersRemoved), CDocHint(kHintRemoveUnusedDone)});
 }
 
 void CQuellorin9750Doc::OnRemoveUnusedTransponders(wxCommandEvent&)
 {
     RemoveUnusedTranspondersAndUpdate();
+}
+
+void CQuellorin9750Doc::OnUndo(wxCommandEvent&)
+{
+    wxBusyCursor wait;
+    Undo();
+}
+
+void CQuellorin9750Doc::OnRedo(wxCommandEvent&)
+{
+    wxBusyCursor wait;
+    Redo();
+}
+
+void CQuellorin9750Doc::OnUpdateUndo(wxUpdateUIEvent& event)
+{
+    event.Enable(CanUndo());
+}
+
+void CQuellorin9750Doc::OnUpdateRedo(wxUpdateUIEvent& event)
+{
+    event.Enable(CanRedo());
 }
 
 void CQuellorin9750Doc::OnUpdateAlwaysEnabled(wxUpdateUIEvent& event)
@@ -228,6 +359,6 @@ void CQuellorin9750Doc::OnUpdateAlwaysEnabled(wxUpdateUIEvent& event)
 void CQuellorin9750Doc::OnStatistics(wxCommandEvent&)
 {
     CStatistikDlg dialog;
-    if (dialog.Create(GetDocumentWindow(), StatisticsFigures()))
+    if (dialog.Create(GetDocumentWindow(), db.StatisticsFigures()))
         dialog.ShowModal();
 }

@@ -1,14 +1,24 @@
-// The document: one open channel database with its current selection.
+// The document: one open channel database with its current selection and
+// its undo history.
 #pragma once
 
 #include "database/ChannelDatabase.h"
+#include "document/DocumentHints.h"
 
 #include <wx/docview.h>
 #include <wx/treebase.h>
 
-class CQuellorin9750Doc : public wxDocument, public CChannelDatabase
+#include <functional>
+#include <initializer_list>
+#include <vector>
+
+class CEditHistory;
+
+class CQuellorin9750Doc : public wxDocument
 {
 public:
+    using Change = std::function<void(CChannelDatabase&)>;
+
     CQuellorin9750Doc() = default;
     ~CQuellorin9750Doc() override;
 
@@ -18,29 +28,53 @@ public:
     // Fills a new document from the built-in database, unmodified.
     bool OnNewDocument() override;
     bool OnSaveModified() override;
+    wxCommandProcessor* OnCreateCommandProcessor() override;
+    // Closes the list views before the tree views that own their windows,
+    // and goes itself only when all of them are gone.
+    bool DeleteAllViews() override;
+    void OnChangedViewList() override;
     // Save As that gives a name without extension the channel database's.
     bool SaveAs() override;
     // Asks whether to save the changes: wxYES, wxNO or wxCANCEL.
     int AskToSave();
 
-    void SetModifiedFlag(bool modified = true) override { Modify(modified); }
-    bool IsModifiedFlag() const override { return IsModified(); }
+    // The tables, for reading. Every change goes through Edit.
+    const CChannelDatabase& Db() const { return db; }
+
+    // The one path of every change of the tables: runs `change` as one
+    // undoable step called `name`, keeps the derived values, marks the
+    // document modified and sends `hints` to the views (but `sender`).
+    // A change that changes nothing records no step and leaves the modified
+    // flag; the result says whether anything changed.
+    bool Edit(const wxString& name, Change change, std::initializer_list<CDocHint> hints = {},
+              wxView* sender = nullptr);
+    bool CanUndo() const;
+    bool CanRedo() const;
+    // Undoes or redoes the last step; every view rebuilds from the
+    // restored tables.
+    bool Undo();
+    bool Redo();
+    // The names of the steps undo and redo would take back or repeat.
+    wxString UndoName() const;
+    wxString RedoName() const;
+    CEditHistory& History() const;
 
     // Reads a whole database file; on failure shows the reason and leaves
-    // the document as it was.
+    // the document as it was. A document that was read is unmodified and
+    // has no undo history.
     bool LoadFromFile(const wxString& path);
-    // Passes update hint `number` (with an optional record) to all views.
-    void SendHint(int number, void* record = nullptr, wxView* sender = nullptr);
-
-    // The list kind of the active document window (1 television, 0 radio);
-    // 0 when no document window is active.
-    int CurrentListKind() const;
-    // Points the channel search pane at this document's tables and the
-    // active window's list kind.
-    void AttachSearchPane();
-    // Removes the transponders no service refers to and tells the views.
+    // Passes an update hint to all views (but `sender`).
+    void SendHint(const CDocHint& hint, wxView* sender = nullptr);
+    void SendHint(int number, wxView* sender = nullptr) { SendHint(CDocHint(number), sender); }
+    // Removes the transponders no service refers to (one step) and tells the views.
     void RemoveUnusedTranspondersAndUpdate();
 
+    // The current selection the views share. Records are never freed while
+    // the document lives, so these never dangle; after an edit they may
+    // stand for an empty slot.
+    const CServiceData* currentService = nullptr;
+    const CSatelliteData* currentSatellite = nullptr;
+    const CTransponderData* currentTransponder = nullptr;
     // The satellite node whose transponder was last re-labelled.
     wxTreeItemId currentTreeNode;
 
@@ -49,12 +83,25 @@ protected:
     bool DoSaveDocument(const wxString& file) override;
 
 private:
+    // After the tables changed through the history: the modified flag
+    // follows whether they are in the saved state.
+    void FollowHistory();
+    // The tables were read anew: no selection, no history, unmodified.
+    void LoadedAnew();
     void OnStatistics(wxCommandEvent& event);
     void OnRemoveUnusedTransponders(wxCommandEvent& event);
+    void OnUndo(wxCommandEvent& event);
+    void OnRedo(wxCommandEvent& event);
+    void OnUpdateUndo(wxUpdateUIEvent& event);
+    void OnUpdateRedo(wxUpdateUIEvent& event);
     void OnUpdateAlwaysEnabled(wxUpdateUIEvent& event);
 
-    // Set when OnCreate has read the file already.
+    CChannelDatabase db;
+    // Set by OnCreate when it has read the file, for the framework's open
+    // step that follows right after it; reset there.
     bool loaded = false;
+    // While DeleteAllViews runs, losing a view does not end the document.
+    bool deletingViews = false;
 
     wxDECLARE_DYNAMIC_CLASS(CQuellorin9750Doc);
     wxDECLARE_EVENT_TABLE();

@@ -7,7 +7,9 @@
 #include "document/DocumentHints.h"
 #include "document/Quellorin9750App.h"
 #include "document/Quellorin9750Doc.h"
+#include "document/RecordEvents.h"
 #include "frame/MainFrame.h"
+#include "languages/Resources.h"
 #include "languages/WindowIds.h"
 #include "panes/ChannelSucheDlg.h"
 #include "tree/LeftView.h"
@@ -19,7 +21,7 @@
 wxDEFINE_EVENT(UM_ZOOM_CONTROLS, wxCommandEvent);
 
 CChildFrame::CChildFrame(CQuellorin9750Doc* doc, CLeftView* tree, wxAuiMDIParentFrame* parent)
-    : CChildFrameBase(doc, tree, parent, wxID_ANY, doc->GetUserReadableName()), treeView(tree)
+    : CChildFrameBase(doc, tree, parent, wxID_ANY, doc->GetUserReadableName()), treeView(tree), document(doc)
 {
     satellitesInUseOnly = wxGetApp().settings.satelliteOnlyActive != 0;
 
@@ -36,6 +38,19 @@ CChildFrame::CChildFrame(CQuellorin9750Doc* doc, CLeftView* tree, wxAuiMDIParent
     SetSizer(sizer);
 
     Bind(wxEVT_ACTIVATE, &CChildFrame::OnActivate, this);
+    // A pane changed a record: the view that shows it follows.
+    Bind(UM_SERVICE_CHANGED, [this](CRecordChangedEvent& event) {
+        if (listView)
+            listView->ServiceChanged(event.service);
+    });
+    Bind(UM_TRANSPONDER_CHANGED, [this](CRecordChangedEvent& event) {
+        if (treeView)
+            treeView->TransponderChanged(event.transponder);
+    });
+    Bind(UM_SATELLITE_CHANGED, [this](CRecordChangedEvent& event) {
+        if (treeView)
+            treeView->SatelliteChanged(event.satellite);
+    });
     // Every update handler here also enables its command: a ribbon button
     // keeps the disabled state the main frame gave it while no document
     // window was open until an update enables it again.
@@ -65,30 +80,46 @@ CChildFrame::CChildFrame(CQuellorin9750Doc* doc, CLeftView* tree, wxAuiMDIParent
 
 CChildFrame::~CChildFrame()
 {
-    DestroyListView();
-    // The zoom controls follow the next active window; the slider's
-    // position is kept in the settings first.
-    if (CMainFrame* frame = MainFrame())
+    // Nothing may keep showing records of a document that goes. The zoom
+    // controls follow the next active window; the slider's position is
+    // kept in the settings first.
+    if (CMainFrame* frame = Main())
     {
+        frame->WindowClosing(document);
         frame->RemoveZoomElements();
         frame->CallAfter([frame] { frame->ZoomControls(); });
     }
+    // The list view goes with the window; when the tree view has gone
+    // already, so does the document.
+    delete listView;
+}
+
+CMainFrame* CChildFrame::Main() const
+{
+    return dynamic_cast<CMainFrame*>(GetMDIParentFrame());
 }
 
 CQuellorin9750Doc* CChildFrame::Document() const
 {
-    return static_cast<CQuellorin9750Doc*>(GetDocument());
+    return document;
 }
 
-void CChildFrame::DestroyListView()
+void CChildFrame::ListViewGone(CQuellorin9750View* view)
 {
-    delete listView;
-    listView = nullptr;
+    if (view == listView)
+        listView = nullptr;
+}
+
+void CChildFrame::AttachSearchPane()
+{
+    CQuellorin9750Doc* doc = Document();
+    if (CMainFrame* frame = Main(); frame && doc)
+        frame->SearchPane().Attach(&doc->Db().services, &doc->Db().satellites, ListKind());
 }
 
 void CChildFrame::SendZoomControls()
 {
-    if (CMainFrame* frame = MainFrame())
+    if (CMainFrame* frame = Main())
     {
         wxCommandEvent event(UM_ZOOM_CONTROLS);
         frame->GetEventHandler()->ProcessEvent(event);
@@ -107,8 +138,8 @@ void CChildFrame::OnFocusGained()
     CQuellorin9750Doc* doc = Document();
     if (!doc)
         return;
-    doc->AttachSearchPane();
-    CMainFrame* frame = MainFrame();
+    AttachSearchPane();
+    CMainFrame* frame = Main();
     if (frame)
         frame->UpdateTitle();
     if (!firstActivationDone)
@@ -142,13 +173,13 @@ void CChildFrame::OnViewMode(wxCommandEvent& event)
     if (command == ID_VIEW_LINE_UP)
     {
         listView->List()->Arrange();
-        if (CMainFrame* frame = MainFrame())
+        if (CMainFrame* frame = Main())
             frame->SearchPane().Refresh();
         return;
     }
     if (command == ID_VIEW_BY_NAME)
     {
-        if (CMainFrame* frame = MainFrame())
+        if (CMainFrame* frame = Main())
             frame->SearchPane().Refresh();
         return;
     }
@@ -161,18 +192,18 @@ void CChildFrame::ChangeViewMode(int command)
     {
         // The list control itself may be replaced: hold its parent still.
         wxWindowUpdateLocker noDrawing(listView->List()->GetParent());
-        const std::vector<CServiceData*> selected = listView->SelectedServices();
+        const std::vector<const CServiceData*> selected = listView->SelectedServices();
         listView->SetViewMode(command);
         if (command == ID_VIEW_LIST)
             detailsMode = false;
         else if (command == ID_VIEW_DETAILS)
             detailsMode = true;
-        doc->services.RenumberServices();
+        doc->Edit(ResourceString(IDS_STEP_RENUMBER), [](CChannelDatabase& db) { db.services.RenumberServices(); });
         doc->SendHint(kHintRefillList);
         listView->SelectServices(selected);
     }
     listView->CenterSelection();
-    CMainFrame* frame = MainFrame();
+    CMainFrame* frame = Main();
     if (frame)
     {
         frame->RemoveZoomElements();
@@ -221,7 +252,7 @@ void CChildFrame::KindChanged()
 {
     CQuellorin9750Doc* doc = Document();
     doc->SendHint(kHintRefillList);
-    doc->AttachSearchPane();
+    AttachSearchPane();
     if (treeView && treeView->Tree())
         treeView->Tree()->Enable();
 }
@@ -236,8 +267,7 @@ void CChildFrame::OnSatellitesInUse(wxCommandEvent&)
 {
     satellitesInUseOnly = !satellitesInUseOnly;
     wxGetApp().settings.satelliteOnlyActive = satellitesInUseOnly ? 1 : 0;
-    CQuellorin9750Doc* doc = Document();
-    doc->satellites.ComputeSatelliteActivity(doc->transponders, doc->services);
+    // The satellites' activity is kept current by every edit.
     if (treeView && treeView->Tree())
     {
         treeView->Rebuild();
@@ -278,10 +308,9 @@ void CChildFrame::OnSelectAll(wxCommandEvent&)
 
 void CChildFrame::OnChannelSearch(wxCommandEvent&)
 {
-    CMainFrame* frame = MainFrame();
+    CMainFrame* frame = Main();
     if (!frame)
         return;
     frame->ShowAndActivatePane(&frame->SearchPane());
-    if (CQuellorin9750Doc* doc = Document())
-        doc->AttachSearchPane();
+    AttachSearchPane();
 }

@@ -7,6 +7,7 @@
 #include <wx/docview.h>
 
 class CLeftView;
+class CMainFrame;
 class CQuellorin9750Doc;
 class CQuellorin9750View;
 class wxSplitterWindow;
@@ -39,11 +40,13 @@ public:
     bool DetailsMode() const { return detailsMode; }
     bool FirstActivationDone() const { return firstActivationDone; }
 
-    // The list view goes with the window; called before the tree view, and
-    // with it the document, goes away.
-    void DestroyListView();
+    // The list view was deleted (with its document, or by the window).
+    void ListViewGone(CQuellorin9750View* view);
     // The window gained the focus (or became the active tab).
     void OnFocusGained();
+    // Points the main frame's channel search pane at this document and
+    // this window's list kind.
+    void AttachSearchPane();
     // The tab shows the document's name; the main frame's title follows it.
     void SetTitle(const wxString& title) override;
 
@@ -64,10 +67,13 @@ private:
     void ChangeViewMode(int commandId);
     void KindChanged();
     void SendZoomControls();
+    CMainFrame* Main() const;
 
     wxSplitterWindow* splitter = nullptr;
     CLeftView* treeView = nullptr;
     CQuellorin9750View* listView = nullptr;
+    // The window's document, for as long as the window lives.
+    CQuellorin9750Doc* document = nullptr;
 
     // Radio is shown whenever television is not.
     bool televisionShown = true;

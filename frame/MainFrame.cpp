@@ -6,11 +6,13 @@
 #include "languages/Resources.h"
 #include "frame/ChildFrame.h"
 #include "frame/FileDropTarget.h"
+#include "frame/StepTooltips.h"
 #include "frame/VisualStyle.h"
 #include "frame/WindowListDlg.h"
 #include "frame/ZoomControl.h"
 #include "channellist/Quellorin9750View.h"
 #include "document/DocumentHints.h"
+#include "document/ViewRequests.h"
 #include "document/Quellorin9750App.h"
 #include "options/OptionsEvents.h"
 #include "options/OptionsPropSheet.h"
@@ -122,6 +124,8 @@ bool CMainFrame::Create()
                         ID_REMOVE_UNUSED_TRANSPONDERS, ID_REMOVE_UNUSED_TRANSPONDERS_TREE})
         Bind(wxEVT_UPDATE_UI, [](wxUpdateUIEvent& event) { event.Enable(false); }, WindowIdOf(command));
     Bind(UM_ZOOM_CONTROLS, &CMainFrame::OnZoomControls, this);
+    Bind(EVT_LIST_COUNT_TEXT, &CMainFrame::OnListCountText, this);
+    Bind(EVT_SHOW_PANES, &CMainFrame::OnShowPanes, this);
     Bind(UM_OPTIONS_NOTICE, [](wxCommandEvent&) {});
     Bind(UM_TOGGLE_STATUS_BAR, &CMainFrame::OnToggleStatusBar, this);
     Bind(wxEVT_MENU, &CMainFrame::OnShowPane, this, WindowIdOf(ID_VIEW_SATELLITE_PANE),
@@ -138,7 +142,12 @@ bool CMainFrame::CreateRibbon()
     if (!ribbon)
         return false;
     ApplyRibbonStyle(VisualStyleFor(applicationLook, office2007Style), *ribbon);
-    InstallRibbonToolTips(*ribbon);
+    InstallRibbonToolTips(*ribbon, [this](int command) {
+        const int id = WindowIdOf(command);
+        CChildFrame* child = ActiveDocumentWindow();
+        return id == wxID_UNDO || id == wxID_REDO ? StepTooltip(child ? child->Document() : nullptr, id)
+                                                  : wxString();
+    });
     // Ribbon buttons are commands like menu items: the same routing through
     // view, document, document window, main frame and application.
     ribbon->Bind(wxEVT_RIBBONBUTTONBAR_CLICKED, &CMainFrame::OnRibbonButton, this);
@@ -274,19 +283,49 @@ void CMainFrame::ShowPanesForActiveDocument()
     show(transponderPane, doc ? doc->currentTransponder : nullptr);
 }
 
-void CMainFrame::ForgetDocument(CQuellorin9750Doc* document)
+void CMainFrame::WindowClosing(const CQuellorin9750Doc* document)
 {
     // The panes may show records of the closing document: let go of them
     // now, then show what the next active document has.
     propertiesPane->ShowRecord(nullptr, true);
     satellitePane->ShowRecord(nullptr, true);
     transponderPane->ShowRecord(nullptr, true);
-    if (searchPane->Services() == &document->services)
+    if (document && searchPane->Services() == &document->Db().services)
         searchPane->Detach();
     CallAfter([this] {
         ShowPanesForActiveDocument();
         UpdateTitle();
     });
+}
+
+int CMainFrame::CurrentListKind() const
+{
+    CChildFrame* child = ActiveDocumentWindow();
+    return child ? child->ListKind() : kRadioList;
+}
+
+void CMainFrame::OnListCountText(wxCommandEvent& event)
+{
+    SetListCountText(event.GetString());
+}
+
+void CMainFrame::OnShowPanes(wxCommandEvent& event)
+{
+    ShowPanesForActiveDocument();
+    switch (event.GetInt())
+    {
+    case kActivateServicePane:
+        ShowAndActivatePane(propertiesPane);
+        break;
+    case kActivateTransponderPane:
+        ShowAndActivatePane(transponderPane);
+        break;
+    case kActivateSatellitePane:
+        ShowAndActivatePane(satellitePane);
+        break;
+    default:
+        break;
+    }
 }
 
 void CMainFrame::UpdateTitle()

@@ -37,8 +37,12 @@ public:
     // Points the three property panes at the active document's current
     // records, or at nothing when no document is active.
     void ShowPanesForActiveDocument();
-    // A document is going away: nothing may keep showing its records.
-    void ForgetDocument(CQuellorin9750Doc* document);
+    // A document window is going away: nothing may keep showing the
+    // records of its document.
+    void WindowClosing(const CQuellorin9750Doc* document);
+    // The list kind the active document window shows (1 television, 0
+    // radio); 0 without one.
+    int CurrentListKind() const;
     // Prefixes the title with the active document's name.
     void UpdateTitle();
 
@@ -82,6 +86,8 @@ private:
     void OnZoomControls(wxCommandEvent& event);
     void OnToggleStatusBar(wxCommandEvent& event);
     void OnStatusBarSize(wxSizeEvent& event);
+    void OnListCountText(wxCommandEvent& event);
+    void OnShowPanes(wxCommandEvent& event);
     void OnClose(wxCloseEvent& event);
     // Asks about every modified document before any of them closes; false
     // when the user cancels (or a save fails), with every document still open.

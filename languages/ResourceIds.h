@@ -38,6 +38,10 @@ inline constexpr int IDR_POPUP_SATELLITES_ROOT = 319;
 inline constexpr int IDR_POPUP_PROVIDERS_ROOT = 320;
 inline constexpr int IDR_POPUP_FAVOURITES_ROOT = 321;
 
+// The move-to-position dialog: the position's edit field and the spin button that steps it.
+inline constexpr int IDD_MOVE_TO_POSITION = 338;
+inline constexpr int IDC_POSITION_EDIT = 1010;
+inline constexpr int IDC_POSITION_SPIN = 1015;
 // Dialog templates, named by their id in the library; their controls are named by their
 // control ids.
 inline constexpr int IDD_STATISTICS = 322;
@@ -155,6 +159,29 @@ inline constexpr int IDS_OPEN_FAILED = 901;  // file, reason: cannot be read
 inline constexpr int IDS_SAVE_REFUSED = 902; // file, reason: the tables cannot be stored
 inline constexpr int IDS_SAVE_FAILED = 903;  // file, reason: cannot be written
 inline constexpr int IDS_ASK_TO_SAVE = 904;  // document name
+// The framework's prompt for a number outside the allowed range (minimum, maximum), under
+// the framework's own id for it.
+inline constexpr int IDS_NUMBER_RANGE_PROMPT = 61715;
+
+// Undo and redo: the tooltip formats (with the step's name) and the names of the edit steps.
+inline constexpr int IDS_UNDO_STEP = 910;
+inline constexpr int IDS_REDO_STEP = 911;
+inline constexpr int IDS_STEP_REMOVE_UNUSED_TRANSPONDERS = 920;
+inline constexpr int IDS_STEP_RENUMBER = 921;
+inline constexpr int IDS_STEP_DELETE_CHANNELS = 922;
+inline constexpr int IDS_STEP_NEW_CHANNEL = 923;
+inline constexpr int IDS_STEP_FAVOURITES = 924;
+inline constexpr int IDS_STEP_MARKING = 925;
+inline constexpr int IDS_STEP_MOVE_CHANNELS = 926;
+inline constexpr int IDS_STEP_NEW_TRANSPONDER = 927;
+inline constexpr int IDS_STEP_DELETE_TRANSPONDER = 928;
+inline constexpr int IDS_STEP_DELETE_TRANSPONDER_CHANNELS = 929;
+inline constexpr int IDS_STEP_DELETE_SATELLITE_TRANSPONDERS = 930;
+inline constexpr int IDS_STEP_PASTE = 931;
+inline constexpr int IDS_STEP_CUT = 932;
+inline constexpr int IDS_STEP_CHANGE_CHANNEL = 933;
+inline constexpr int IDS_STEP_CHANGE_TRANSPONDER = 934;
+inline constexpr int IDS_STEP_CHANGE_SATELLITE = 935;
 inline constexpr int IDS_ASK_TO_REPLACE =
     906; // file: Save As added the extension to the name typed
 
@@ -254,6 +281,8 @@ inline constexpr int ID_EDIT_COPY = 57634;
 inline constexpr int ID_EDIT_CUT = 57635;
 inline constexpr int ID_EDIT_PASTE = 57637;
 inline constexpr int ID_EDIT_SELECT_ALL = 57642;
+inline constexpr int ID_EDIT_UNDO = 57643;
+inline constexpr int ID_EDIT_REDO = 57644;
 inline constexpr int ID_APP_ABOUT = 57664;
 inline constexpr int ID_APP_EXIT = 57665;
 inline constexpr int ID_HELP_FINDER = 57667;
@@ -300,7 +329,7 @@ inline constexpr int kRequiredStringIds[] = {
     136, 137, 138, 139, 141, 142, 143, 145, 146, 147, 148, 149, 150, 151, 152, 153, 154,
     155, 156, 157, 158, 159, 160, 161, 162, 163, 164, 165, 166, 167, 169, 170, 171, 172,
     173, 174, 175, 176, 177, 178, 179, 180, 181, 182, 184, 185, 190, 306, 900, 901,
-    902, 903, 904, 906, 950, 951, 952, 953, 954,
+    902, 903, 904, 906, 950, 951, 952, 953, 954, IDS_NUMBER_RANGE_PROMPT,
 };
 
 // The dialog templates and the controls each must carry.
@@ -443,6 +472,8 @@ inline constexpr int kRibbonCommands[] = {
     ID_EDIT_COPY,
     ID_EDIT_PASTE,
     ID_EDIT_SELECT_ALL,
+    ID_EDIT_UNDO,
+    ID_EDIT_REDO,
     // document window switches
     ID_VIEW_TELEVISION,
     ID_VIEW_RADIO,

@@ -35,6 +35,8 @@ inline constexpr StockCommand kStockCommands[] = {
     {ID_EDIT_CUT, wxID_CUT},
     {ID_EDIT_PASTE, wxID_PASTE},
     {ID_EDIT_SELECT_ALL, wxID_SELECTALL},
+    {ID_EDIT_UNDO, wxID_UNDO},
+    {ID_EDIT_REDO, wxID_REDO},
     {ID_APP_ABOUT, wxID_ABOUT},
     {ID_APP_EXIT, wxID_EXIT},
     {ID_HELP_FINDER, wxID_HELP_CONTENTS},

@@ -32,13 +32,13 @@ wxString ToolTipText(const wxString& title, const wxString& description, int sho
     return title + "\n" + description;
 }
 
-wxString CommandToolTip(int commandId)
+wxString CommandToolTip(int commandId, const wxString& title)
 {
     // A text without a line break is a title alone.
     const wxString prompt = ResourceString(commandId);
     const bool described = prompt.Find('\n') != wxNOT_FOUND;
     const CAppSettings& settings = wxGetApp().settings;
-    return ToolTipText(described ? prompt.AfterFirst('\n') : prompt,
+    return ToolTipText(!title.empty() ? title : described ? prompt.AfterFirst('\n') : prompt,
                        described ? prompt.BeforeFirst('\n') : wxString(), settings.showToolTips,
                        settings.showToolTipDescr);
 }
@@ -47,42 +47,42 @@ namespace
 {
 // The button bar sets the hovered button's help text as its tooltip while it
 // handles the move; this runs after it and puts in what the settings ask for.
-void ShowHoveredToolTip(wxRibbonButtonBar* bar)
+void ShowHoveredToolTip(wxRibbonButtonBar* bar, const ToolTipTitle& title)
 {
     wxRibbonButtonBarButtonBase* hovered = bar->GetHoveredItem();
-    const wxString tip =
-        hovered ? CommandToolTip(CommandIdOf(bar->GetItemId(hovered))) : wxString();
+    const int command = hovered ? CommandIdOf(bar->GetItemId(hovered)) : 0;
+    const wxString tip = hovered ? CommandToolTip(command, title ? title(command) : wxString()) : wxString();
     if (tip.empty())
         bar->UnsetToolTip();
     else if (bar->GetToolTipText() != tip)
         bar->SetToolTip(tip);
 }
 
-void InstallOnButtonBars(wxWindow& window)
+void InstallOnButtonBars(wxWindow& window, const ToolTipTitle& title)
 {
     for (wxWindow* child : window.GetChildren())
     {
         if (auto* bar = wxDynamicCast(child, wxRibbonButtonBar))
         {
-            auto refresh = [bar](wxMouseEvent& event)
+            auto refresh = [bar, title](wxMouseEvent& event)
             {
                 event.Skip();
-                bar->CallAfter([bar] { ShowHoveredToolTip(bar); });
+                bar->CallAfter([bar, title] { ShowHoveredToolTip(bar, title); });
             };
             bar->Bind(wxEVT_MOTION, refresh);
             bar->Bind(wxEVT_ENTER_WINDOW, refresh);
         }
         else
         {
-            InstallOnButtonBars(*child);
+            InstallOnButtonBars(*child, title);
         }
     }
 }
 } // namespace
 
-void InstallRibbonToolTips(wxRibbonBar& ribbon)
+void InstallRibbonToolTips(wxRibbonBar& ribbon, ToolTipTitle title)
 {
-    InstallOnButtonBars(ribbon);
+    InstallOnButtonBars(ribbon, title);
 }
 
 void ApplyToolBarToolTips(wxToolBar& toolbar)

@@ -4,6 +4,8 @@
 
 #include <wx/string.h>
 
+#include <functional>
+
 class wxRibbonBar;
 class wxToolBar;
 class wxWindow;
@@ -26,11 +28,17 @@ wxString ToolTipText(const wxString& title, const wxString& description, int sho
                      int showToolTipDescr);
 // The tooltip of a command under the application's settings. A command's
 // prompt in the language library reads "description\ntitle".
-wxString CommandToolTip(int commandId);
+// `title`, when not empty, replaces the prompt's title (undo and redo name
+// their step there).
+wxString CommandToolTip(int commandId, const wxString& title = wxString());
+
+// The title a command's tooltip shows at the moment, when it is not the
+// prompt's; empty for the prompt's.
+using ToolTipTitle = std::function<wxString(int commandId)>;
 
 // The ribbon's buttons show CommandToolTip of their command, as the settings
 // stand whenever the pointer moves onto one.
-void InstallRibbonToolTips(wxRibbonBar& ribbon);
+void InstallRibbonToolTips(wxRibbonBar& ribbon, ToolTipTitle title = ToolTipTitle());
 // A pane toolbar's tools show their label as the title and their long help as
 // the description; call after the toolbar is built and when the settings change.
 void ApplyToolBarToolTips(wxToolBar& toolbar);

@@ -11,15 +11,15 @@ public:
 
     // Shows `record` (or nothing); `changed` says it is another record
     // than the one shown before.
-    virtual void ShowRecord(Record* shown, bool changed)
+    virtual void ShowRecord(const Record* shown, bool changed)
     {
         record = shown;
         recordChanged = changed;
     }
-    Record* CurrentRecord() const { return record; }
+    const Record* CurrentRecord() const { return record; }
     bool RecordChanged() const { return recordChanged; }
 
 protected:
-    Record* record = nullptr;
+    const Record* record = nullptr;
     bool recordChanged = false;
 };

@@ -3,16 +3,19 @@
 #include "tree/LeftView.h"
 
 #include "channellist/Quellorin9750View.h"
+#include "database/DatabaseDelta.h"
 #include "database/RecordText.h"
 #include "document/DocumentHints.h"
 #include "document/Quellorin9750App.h"
 #include "document/Quellorin9750Doc.h"
 #include "languages/Resources.h"
+#include "document/ViewRequests.h"
 #include "frame/ChildFrame.h"
-#include "frame/MainFrame.h"
 #include "languages/ResourceIds.h"
 #include "options/OptionsEvents.h"
 #include "tree/SatelliteTreeLabel.h"
+
+#include <wx/aui/aui.h>
 
 #include <algorithm>
 #include <map>
@@ -25,9 +28,9 @@ namespace
 class CNodeData : public wxTreeItemData
 {
 public:
-    CNodeData(int marker, void* record) : marker(marker), record(record) {}
+    CNodeData(int marker, const void* record) : marker(marker), record(record) {}
     int marker;
-    void* record;
+    const void* record;
 };
 
 // A tree whose sorting follows a precomputed rank, so that the stable
@@ -61,18 +64,13 @@ int PositionKey(const CSatelliteData& s)
 }
 } // namespace
 
-CLeftView::~CLeftView()
-{
-    // The list view lives as long as the tree view, and goes first.
-    if (CChildFrame* frame = Frame())
-        frame->DestroyListView();
-}
+CLeftView::~CLeftView() = default;
 
 bool CLeftView::OnCreate(wxDocument* doc, long flags)
 {
     if (!wxView::OnCreate(doc, flags))
         return false;
-    CMainFrame* main = MainFrame();
+    auto* main = dynamic_cast<wxAuiMDIParentFrame*>(wxTheApp->GetTopWindow());
     if (!main)
         return false;
     auto* frame = new CChildFrame(static_cast<CQuellorin9750Doc*>(doc), this, main);
@@ -142,10 +140,46 @@ CLeftView::NodeKind CLeftView::KindOf(const wxTreeItemId& node) const
     return NodeKind::none;
 }
 
-void* CLeftView::RecordOf(const wxTreeItemId& node) const
+const void* CLeftView::RecordOf(const wxTreeItemId& node) const
 {
     const auto* data = node.IsOk() ? static_cast<CNodeData*>(tree->GetItemData(node)) : nullptr;
     return data ? data->record : nullptr;
+}
+
+const CSatelliteData* CLeftView::SelectedSatellite() const
+{
+    const wxTreeItemId node = tree->GetSelection();
+    return KindOf(node) == NodeKind::satellite ? static_cast<const CSatelliteData*>(RecordOf(node)) : nullptr;
+}
+
+const CTransponderData* CLeftView::SelectedTransponder() const
+{
+    const wxTreeItemId node = tree->GetSelection();
+    return KindOf(node) == NodeKind::transponder ? static_cast<const CTransponderData*>(RecordOf(node)) : nullptr;
+}
+
+int CLeftView::SelectedFavouriteList() const
+{
+    const wxTreeItemId node = tree->GetSelection();
+    if (KindOf(node) != NodeKind::favourites)
+        return -1;
+    return Document()->Db().favouriteLists.IndexOf(static_cast<const CFavoritenInfo*>(RecordOf(node)));
+}
+
+wxTreeItemId CLeftView::NodeAt(const wxPoint& screen) const
+{
+    int flags = 0;
+    const wxTreeItemId node = tree->HitTest(tree->ScreenToClient(screen), flags);
+    return flags & (wxTREE_HITTEST_ONITEMLABEL | wxTREE_HITTEST_ONITEMICON | wxTREE_HITTEST_ONITEMSTATEICON |
+                    wxTREE_HITTEST_ONITEMINDENT | wxTREE_HITTEST_ONITEMRIGHT)
+               ? node
+               : wxTreeItemId();
+}
+
+const CFavoritenInfo* CLeftView::FavouriteListAt(const wxPoint& screen) const
+{
+    const wxTreeItemId node = NodeAt(screen);
+    return KindOf(node) == NodeKind::favourites ? static_cast<const CFavoritenInfo*>(RecordOf(node)) : nullptr;
 }
 
 void CLeftView::OnUpdate(wxView*, wxObject* hint)
@@ -172,6 +206,12 @@ void CLeftView::OnUpdate(wxView*, wxObject* hint)
     case kHintHighlightService:
     case kHintFavouritesNumbering:
         break;
+    case kHintTablesReplaced:
+        // Only the services changed, and with them no satellite's being in
+        // use: the nodes stay as they are.
+        if (DocHint(hint)->tables & ~static_cast<unsigned>(CDatabaseDelta::kServiceTable))
+            RebuildInPlace();
+        break;
     default:
         Rebuild();
         // A freshly read document: the list shows all its services.
@@ -187,7 +227,7 @@ void CLeftView::OnUpdate(wxView*, wxObject* hint)
 
 void CLeftView::Rebuild()
 {
-    CQuellorin9750Doc* doc = Document();
+    const CChannelDatabase& db = Document()->Db();
     const CAppSettings& settings = wxGetApp().settings;
     selectingFromCode = true;
     tree->Freeze();
@@ -197,9 +237,9 @@ void CLeftView::Rebuild()
 
     satellitesRoot = tree->AppendItem(root, ResourceString(IDS_TREE_SATELLITES), -1, -1,
                                       new CNodeData(kSatellitesRoot, nullptr));
-    for (int i = 0; i < doc->satellites.GetCount(); ++i)
+    for (int i = 0; i < db.satellites.GetCount(); ++i)
     {
-        CSatelliteData& satellite = doc->satellites[i];
+        const CSatelliteData& satellite = db.satellites[i];
         const std::string label = SatelliteTreeLabel(satellite, tree);
         if (label.empty() || (settings.satelliteOnlyActive == 1 && !satellite.active))
             continue;
@@ -207,11 +247,11 @@ void CLeftView::Rebuild()
                                                    new CNodeData(0, &satellite));
         satelliteNodes.emplace_back(node, i);
 
-        std::vector<std::pair<wxString, CTransponderData*>> transponders;
-        for (const auto& t : doc->transponders)
+        std::vector<std::pair<wxString, const CTransponderData*>> transponders;
+        for (const CTransponderData* t : db.transponders)
         {
             if (SamePosition(t->satPosition(), satellite.positionTenths(), satellite.westFlag()))
-                transponders.emplace_back(wxString::FromUTF8(TransponderLabel(*t)), t.get());
+                transponders.emplace_back(wxString::FromUTF8(TransponderLabel(*t)), t);
         }
         std::stable_sort(transponders.begin(), transponders.end(), [](const auto& a, const auto& b) {
             return a.first.CmpNoCase(b.first) < 0;
@@ -223,19 +263,18 @@ void CLeftView::Rebuild()
     providersRoot = tree->AppendItem(root, ResourceString(IDS_TREE_PROVIDERS), -1, -1,
                                      new CNodeData(kProvidersRoot, nullptr));
     // The last network slot is never listed.
-    for (int i = 0; i < std::min(doc->networks.GetCount(), 255); ++i)
+    for (int i = 0; i < std::min(db.networks.GetCount(), 255); ++i)
     {
-        const std::string name = NetworkName(doc->networks[i]);
+        const std::string name = NetworkName(db.networks[i]);
         if (!name.empty())
-            tree->AppendItem(providersRoot, wxString::FromUTF8(name), -1, -1,
-                             new CNodeData(0, &doc->networks[i]));
+            tree->AppendItem(providersRoot, wxString::FromUTF8(name), -1, -1, new CNodeData(0, &db.networks[i]));
     }
     SortProviders();
 
     favouritesRoot = tree->AppendItem(root, ResourceString(IDS_TREE_FAVOURITES), -1, -1,
                                       new CNodeData(kFavouritesRoot, nullptr));
-    for (const auto& list : doc->favouriteLists)
-        tree->AppendItem(favouritesRoot, wxString::FromUTF8(list->name), -1, -1, new CNodeData(0, list.get()));
+    for (const CFavoritenInfo* list : db.favouriteLists)
+        tree->AppendItem(favouritesRoot, wxString::FromUTF8(list->name), -1, -1, new CNodeData(0, list));
 
     ResortSatellites();
     tree->Expand(satellitesRoot);
@@ -244,24 +283,89 @@ void CLeftView::Rebuild()
     selectingFromCode = false;
 }
 
-void CLeftView::SortChildren(const wxTreeItemId& parent,
-                             const std::function<bool(const wxTreeItemId&, const wxTreeItemId&)>& after)
+void CLeftView::RebuildInPlace()
 {
-    std::vector<wxTreeItemId> children;
+    // The records stay the same objects across undo and redo, so the
+    // nodes that carried them can be found again.
+    std::vector<const void*> expanded;
+    for (const auto& [node, index] : satelliteNodes)
+    {
+        if (tree->IsExpanded(node))
+            expanded.push_back(RecordOf(node));
+    }
+    const bool satellitesOpen = satellitesRoot.IsOk() && tree->IsExpanded(satellitesRoot);
+    const bool providersOpen = providersRoot.IsOk() && tree->IsExpanded(providersRoot);
+    const bool favouritesOpen = favouritesRoot.IsOk() && tree->IsExpanded(favouritesRoot);
+    const wxTreeItemId selection = tree->GetSelection();
+    const void* selectedRecord = RecordOf(selection);
+    const wxTreeItemId selectedRoot = KindOf(selection) == NodeKind::root ? selection : wxTreeItemId();
+    const int selectedMarker = selectedRoot.IsOk() && tree->GetItemData(selectedRoot)
+                                   ? static_cast<CNodeData*>(tree->GetItemData(selectedRoot))->marker
+                                   : 0;
+    const wxTreeItemId firstVisible = tree->GetFirstVisibleItem();
+    const void* firstVisibleRecord = RecordOf(firstVisible);
+
+    tree->Freeze();
+    Rebuild();
+    for (const auto& [node, index] : satelliteNodes)
+    {
+        if (std::find(expanded.begin(), expanded.end(), RecordOf(node)) != expanded.end())
+            tree->Expand(node);
+    }
+    satellitesOpen ? tree->Expand(satellitesRoot) : tree->Collapse(satellitesRoot);
+    providersOpen ? tree->Expand(providersRoot) : tree->Collapse(providersRoot);
+    favouritesOpen ? tree->Expand(favouritesRoot) : tree->Collapse(favouritesRoot);
+
+    wxTreeItemId reselect;
+    wxTreeItemId scrollTo;
+    ForEachNode(tree->GetRootItem(), [&](const wxTreeItemId& node) {
+        const void* record = RecordOf(node);
+        if (selectedRecord && record == selectedRecord && !reselect.IsOk())
+            reselect = node;
+        if (firstVisibleRecord && record == firstVisibleRecord && !scrollTo.IsOk())
+            scrollTo = node;
+    });
+    if (!reselect.IsOk() && selectedMarker)
+        reselect = selectedMarker == kSatellitesRoot ? satellitesRoot
+                   : selectedMarker == kProvidersRoot ? providersRoot
+                                                      : favouritesRoot;
+    selectingFromCode = true;
+    if (reselect.IsOk())
+        tree->SelectItem(reselect);
+    selectingFromCode = false;
+    tree->Thaw();
+    if (scrollTo.IsOk())
+        tree->ScrollTo(scrollTo);
+}
+
+void CLeftView::ForEachNode(const wxTreeItemId& parent, const std::function<void(const wxTreeItemId&)>& visit) const
+{
     wxTreeItemIdValue cookie;
     for (wxTreeItemId c = tree->GetFirstChild(parent, cookie); c.IsOk(); c = tree->GetNextChild(parent, cookie))
-        children.push_back(c);
-    // A stable insertion sort: the orders only say whether one node goes
-    // after another.
+    {
+        visit(c);
+        ForEachNode(c, visit);
+    }
+}
+
+void CLeftView::SortChildren(const wxTreeItemId& parent, const std::function<SortKey(const wxTreeItemId&)>& keyOf,
+                             const std::function<bool(const SortKey&, const SortKey&)>& after)
+{
+    // Each node's key once, then a stable insertion sort on the keys: the
+    // orders only say whether one node goes after another.
+    std::vector<std::pair<SortKey, wxTreeItemId>> children;
+    wxTreeItemIdValue cookie;
+    for (wxTreeItemId c = tree->GetFirstChild(parent, cookie); c.IsOk(); c = tree->GetNextChild(parent, cookie))
+        children.emplace_back(keyOf(c), c);
     for (size_t i = 1; i < children.size(); ++i)
     {
-        for (size_t j = i; j > 0 && after(children[j - 1], children[j]); --j)
+        for (size_t j = i; j > 0 && after(children[j - 1].first, children[j].first); --j)
             std::swap(children[j - 1], children[j]);
     }
     auto* sortable = static_cast<CSortableTree*>(tree);
     sortable->rank.clear();
     for (size_t i = 0; i < children.size(); ++i)
-        sortable->rank[children[i].GetID()] = static_cast<int>(i);
+        sortable->rank[children[i].second.GetID()] = static_cast<int>(i);
     tree->SortChildren(parent);
     sortable->rank.clear();
 }
@@ -271,41 +375,60 @@ void CLeftView::ResortSatellites()
     if (!satellitesRoot.IsOk())
         return;
     const int order = wxGetApp().settings.satelliteOrder;
-    auto satellite = [this](const wxTreeItemId& node) { return static_cast<CSatelliteData*>(RecordOf(node)); };
-    SortChildren(satellitesRoot, [&](const wxTreeItemId& a, const wxTreeItemId& b) {
-        const CSatelliteData* sa = satellite(a);
-        const CSatelliteData* sb = satellite(b);
-        if (!sa || !sb)
-            return false;
-        switch (order)
-        {
-        case 0:
-            return Lower(SatelliteName(*sa)) > Lower(SatelliteName(*sb));
-        case 1:
-            // A satellite at 0.0 degrees east never has another placed after it.
-            return PositionKey(*sa) > PositionKey(*sb) && PositionKey(*sb) != 3600;
-        case 2:
-            return sa->tableIndex > sb->tableIndex;
-        default:
-            return false;
-        }
-    });
+    SortChildren(
+        satellitesRoot,
+        [&](const wxTreeItemId& node) {
+            const auto* s = static_cast<const CSatelliteData*>(RecordOf(node));
+            if (!s)
+                return SortKey{};
+            switch (order)
+            {
+            case 0:
+                return SortKey{true, 0, Lower(SatelliteName(*s))};
+            case 1:
+                return SortKey{true, PositionKey(*s), {}};
+            default:
+                return SortKey{true, s->tableIndex, {}};
+            }
+        },
+        [order](const SortKey& a, const SortKey& b) {
+            if (!a.valid || !b.valid)
+                return false;
+            switch (order)
+            {
+            case 0:
+                return a.text > b.text;
+            case 1:
+                // A satellite at 0.0 degrees east never has another placed after it.
+                return a.number > b.number && b.number != 3600;
+            case 2:
+                return a.number > b.number;
+            default:
+                return false;
+            }
+        });
 }
 
 void CLeftView::SortProviders()
 {
     const int order = wxGetApp().settings.providerOrder;
-    SortChildren(providersRoot, [&](const wxTreeItemId& a, const wxTreeItemId& b) {
-        const auto* na = static_cast<CNetworkData*>(RecordOf(a));
-        const auto* nb = static_cast<CNetworkData*>(RecordOf(b));
-        if (!na || !nb)
+    SortChildren(
+        providersRoot,
+        [&](const wxTreeItemId& node) {
+            const auto* n = static_cast<const CNetworkData*>(RecordOf(node));
+            if (!n)
+                return SortKey{};
+            return order == 0 ? SortKey{true, 0, Lower(NetworkName(*n))} : SortKey{true, n->tableIndex, {}};
+        },
+        [order](const SortKey& a, const SortKey& b) {
+            if (!a.valid || !b.valid)
+                return false;
+            if (order == 0)
+                return a.text > b.text;
+            if (order == 2)
+                return a.number > b.number;
             return false;
-        if (order == 0)
-            return Lower(NetworkName(*na)) > Lower(NetworkName(*nb));
-        if (order == 2)
-            return na->tableIndex > nb->tableIndex;
-        return false;
-    });
+        });
 }
 
 void CLeftView::OnSelectionChanged(wxTreeEvent& event)
@@ -314,7 +437,6 @@ void CLeftView::OnSelectionChanged(wxTreeEvent& event)
     if (selectingFromCode)
         return;
     CQuellorin9750Doc* doc = Document();
-    CMainFrame* main = MainFrame();
     const wxTreeItemId node = event.GetItem();
     switch (KindOf(node))
     {
@@ -324,15 +446,15 @@ void CLeftView::OnSelectionChanged(wxTreeEvent& event)
         doc->currentService = nullptr;
         break;
     case NodeKind::satellite:
-        doc->currentSatellite = static_cast<CSatelliteData*>(RecordOf(node));
+        doc->currentSatellite = static_cast<const CSatelliteData*>(RecordOf(node));
         doc->currentTransponder = nullptr;
         doc->currentService = nullptr;
         break;
     case NodeKind::transponder:
     {
-        auto* t = static_cast<CTransponderData*>(RecordOf(node));
+        const auto* t = static_cast<const CTransponderData*>(RecordOf(node));
         doc->currentTransponder = t;
-        doc->currentSatellite = t ? doc->satellites.SatelliteOf(*t) : nullptr;
+        doc->currentSatellite = t ? doc->Db().satellites.SatelliteOf(*t) : nullptr;
         doc->currentService = nullptr;
         break;
     }
@@ -340,8 +462,8 @@ void CLeftView::OnSelectionChanged(wxTreeEvent& event)
         break;
     }
     const NodeKind kind = KindOf(node);
-    if (main && kind != NodeKind::provider && kind != NodeKind::favourites)
-        main->ShowPanesForActiveDocument();
+    if (kind != NodeKind::provider && kind != NodeKind::favourites)
+        SendShowPanes(tree);
     RefillList();
 }
 
@@ -356,23 +478,40 @@ void CLeftView::RefillList()
     switch (KindOf(node))
     {
     case NodeKind::satellite:
-        if (auto* s = static_cast<CSatelliteData*>(RecordOf(node)))
-            list->ShowSatellite(Document()->satellites.IndexOf(s), kind);
+        if (const auto* s = static_cast<const CSatelliteData*>(RecordOf(node)))
+            list->ShowSatellite(Document()->Db().satellites.IndexOf(s), kind);
         break;
     case NodeKind::transponder:
-        if (auto* t = static_cast<CTransponderData*>(RecordOf(node)))
+        if (const auto* t = static_cast<const CTransponderData*>(RecordOf(node)))
             list->ShowTransponder(t, kind);
         break;
     case NodeKind::provider:
-        if (auto* n = static_cast<CNetworkData*>(RecordOf(node)))
+        if (const auto* n = static_cast<const CNetworkData*>(RecordOf(node)))
             list->ShowNetwork(n, kind);
         break;
     case NodeKind::favourites:
-        if (auto* f = static_cast<CFavoritenInfo*>(RecordOf(node)))
+        if (const auto* f = static_cast<const CFavoritenInfo*>(RecordOf(node)))
             list->ShowFavouriteList(f, kind);
         break;
     default:
         list->ShowAllServices(kind);
         break;
+    }
+}
+
+void CLeftView::TransponderChanged(const CTransponderData* transponder)
+{
+    ForEachNode(satellitesRoot, [&](const wxTreeItemId& node) {
+        if (KindOf(node) == NodeKind::transponder && RecordOf(node) == transponder)
+            tree->SetItemText(node, wxString::FromUTF8(TransponderLabel(*transponder)));
+    });
+}
+
+void CLeftView::SatelliteChanged(const CSatelliteData* satellite)
+{
+    for (const auto& [node, index] : satelliteNodes)
+    {
+        if (RecordOf(node) == satellite)
+            tree->SetItemText(node, wxString::FromUTF8(SatelliteTreeLabel(*satellite, tree)));
     }
 }

@@ -5,11 +5,16 @@
 #include <wx/docview.h>
 #include <wx/treectrl.h>
 
+#include <functional>
+#include <string>
 #include <vector>
 
 class CChildFrame;
+class CFavoritenInfo;
 class CQuellorin9750Doc;
 class CQuellorin9750View;
+class CSatelliteData;
+class CTransponderData;
 
 // The marker a root node carries as item data.
 enum TreeRootMarker : int
@@ -37,16 +42,23 @@ public:
     wxTreeCtrl* Tree() const { return tree; }
 
     void Rebuild();
+    // Rebuilds from tables put back as a whole (undo, redo), with the same
+    // nodes expanded and selected where they still exist.
+    void RebuildInPlace();
     void ResortSatellites();
     void SortProviders();
     // Makes the channel list show the services of the selected node.
     void RefillList();
+    // A pane changed this transponder or satellite: its node follows.
+    void TransponderChanged(const CTransponderData* transponder);
+    void SatelliteChanged(const CSatelliteData* satellite);
 
     wxTreeItemId SatellitesRoot() const { return satellitesRoot; }
     wxTreeItemId ProvidersRoot() const { return providersRoot; }
     wxTreeItemId FavouritesRoot() const { return favouritesRoot; }
 
-private:
+    // What a node stands for; it follows from the markers of its parent
+    // and grandparent.
     enum class NodeKind
     {
         none,
@@ -57,8 +69,31 @@ private:
         favourites,
     };
     NodeKind KindOf(const wxTreeItemId& node) const;
-    void* RecordOf(const wxTreeItemId& node) const;
-    void SortChildren(const wxTreeItemId& parent, const std::function<bool(const wxTreeItemId&, const wxTreeItemId&)>& after);
+    // The record a node carries, null for the roots.
+    const void* RecordOf(const wxTreeItemId& node) const;
+    // What the channel list's commands ask of the selected node.
+    NodeKind SelectedKind() const { return KindOf(tree->GetSelection()); }
+    const CSatelliteData* SelectedSatellite() const;
+    const CTransponderData* SelectedTransponder() const;
+    // The selected favourite list's index among the document's lists, -1
+    // when no favourites node is selected.
+    int SelectedFavouriteList() const;
+    // The favourite list of the favourites node at a point in screen
+    // coordinates (a drop from the channel list), or null.
+    const CFavoritenInfo* FavouriteListAt(const wxPoint& screen) const;
+    wxTreeItemId NodeAt(const wxPoint& screen) const;
+
+private:
+    void ForEachNode(const wxTreeItemId& parent, const std::function<void(const wxTreeItemId&)>& visit) const;
+    // What a node sorts by under the current order.
+    struct SortKey
+    {
+        bool valid = false;
+        int number = 0;
+        std::string text;
+    };
+    void SortChildren(const wxTreeItemId& parent, const std::function<SortKey(const wxTreeItemId&)>& keyOf,
+                      const std::function<bool(const SortKey&, const SortKey&)>& after);
     void OnSelectionChanged(wxTreeEvent& event);
     void OnSetFocus(wxFocusEvent& event);
 

@@ -7,6 +7,8 @@
 #include <wx/dcclient.h>
 #include <wx/settings.h>
 
+#include <unordered_map>
+
 std::string SatelliteTreeLabel(const CSatelliteData& satellite,
                                const std::function<int(const std::string&)>& measure)
 {
@@ -30,10 +32,17 @@ std::string SatelliteTreeLabel(const CSatelliteData& satellite,
 
 std::string SatelliteTreeLabel(const CSatelliteData& satellite, wxWindow* tree)
 {
-    wxClientDC dc(tree);
-    // The system font, not the font the tree draws its items in.
-    dc.SetFont(wxSystemSettings::GetFont(wxSYS_SYSTEM_FONT));
-    return SatelliteTreeLabel(satellite, [&dc](const std::string& text) {
-        return dc.GetTextExtent(wxString::FromUTF8(text)).GetWidth();
+    // The system font, not the font the tree draws its items in. It stays
+    // the same while the program runs, so each text is measured once.
+    static std::unordered_map<std::string, int> widths;
+    return SatelliteTreeLabel(satellite, [tree](const std::string& text) {
+        const auto known = widths.find(text);
+        if (known != widths.end())
+            return known->second;
+        wxClientDC dc(tree);
+        dc.SetFont(wxSystemSettings::GetFont(wxSYS_SYSTEM_FONT));
+        const int width = dc.GetTextExtent(wxString::FromUTF8(text)).GetWidth();
+        widths.emplace(text, width);
+        return width;
     });
 }

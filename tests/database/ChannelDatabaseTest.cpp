@@ -49,12 +49,10 @@ TEST(ChannelDatabase, RemoveUnusedTranspondersOnBuiltin)
         const CTransponderData* t = db.transponders.GetAt(s->TransponderIndex());
         before.push_back(t ? t->bytes : std::array<uint8_t, 12>{});
     }
-    CTransponderData* current = &db.transponders[778];
-    db.currentTransponder = current;
+    const CTransponderData* current = &db.transponders[778];
 
     db.RemoveUnusedTransponders();
 
-    EXPECT_TRUE(db.IsModifiedFlag());
     ASSERT_EQ(db.transponders.GetCount(), 3000);
     for (size_t i = 0; i < kept.size(); ++i)
         EXPECT_EQ(db.transponders[static_cast<int>(i)].bytes, kept[i]) << i;
@@ -69,8 +67,7 @@ TEST(ChannelDatabase, RemoveUnusedTranspondersOnBuiltin)
         EXPECT_EQ(db.transponders[s.TransponderIndex()].bytes, before[static_cast<size_t>(i)]) << i;
         EXPECT_EQ(s.transponderRef() & 0xF000, s.listKind == kTvList ? 0x4000 : 0x8000);
     }
-    EXPECT_EQ(db.currentTransponder, current) << "kept records are moved, not replaced";
-    EXPECT_EQ(db.transponders.IndexOf(current), 2);
+    EXPECT_EQ(db.transponders.IndexOf(current), 2) << "kept records are moved, not replaced";
 }
 
 TEST(ChannelDatabase, RemoveUnusedTranspondersMatchesOneByOneDeletion)
@@ -122,7 +119,7 @@ TEST(ChannelDatabase, DeleteTransponderRenumbersReferences)
     MakeService(db, 2, 3, 4, "on four");
     CServiceData& radio = MakeService(db, 10000, 4, 5, "radio on five");
     radio.listKind = kRadioList;
-    db.currentService = &db.services[0];
+    const CServiceData* onFive = &db.services[0];
     CTransponderData* five = &db.transponders[5];
 
     db.DeleteTransponder(five);
@@ -133,7 +130,7 @@ TEST(ChannelDatabase, DeleteTransponderRenumbersReferences)
     EXPECT_EQ(db.transponders[6].frequency(), 11007);
     EXPECT_EQ(db.services[1].TransponderIndex(), 4);
     EXPECT_EQ(db.services.CountUsedServices(kRadioList), 0);
-    EXPECT_EQ(db.currentService, nullptr);
+    EXPECT_FALSE(onFive->IsUsed()) << "a deleted service's object is an empty slot now";
     EXPECT_EQ(db.transponders.IndexOf(five), 2999);
     EXPECT_EQ(five->bytes, (std::array<uint8_t, 12>{}));
 
@@ -162,7 +159,6 @@ TEST(ChannelDatabase, AddServiceToList)
     EXPECT_EQ(&db.services[10000], firstRadio);
     EXPECT_EQ(db.services.GetCount(), 14999);
     EXPECT_EQ(added->channelNumber(), 21u);
-    EXPECT_TRUE(db.IsModifiedFlag());
 
     // A copy into the radio list keeps all bytes of its source.
     CServiceData source = db.services[3];

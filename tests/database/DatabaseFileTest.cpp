@@ -67,7 +67,6 @@ TEST(DatabaseFile, BuiltinImageLoads)
     EXPECT_EQ(db.satellites[102].tableIndex, 102);
     EXPECT_EQ(db.networks[200].tableIndex, 200);
     EXPECT_EQ(db.services[10000].channelNumber(), 1u);
-    EXPECT_FALSE(db.IsModifiedFlag());
 }
 
 TEST(DatabaseFile, RoundTripKeepsEveryByteButChannelNumbers)

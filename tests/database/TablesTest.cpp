@@ -46,8 +46,8 @@ TEST(RecordArray, MoveRecordAndMoveToPlaceOf)
         else
             EXPECT_EQ(table.MoveRecord(r[c.from], c.to), c.from);
         std::vector<int> order;
-        for (const auto& s : table)
-            order.push_back(static_cast<int>(std::find(r.begin(), r.end(), s.get()) - r.begin()));
+        for (const CServiceData* s : table)
+            order.push_back(static_cast<int>(std::find(r.begin(), r.end(), s) - r.begin()));
         EXPECT_EQ(order, c.order) << c.from << "->" << c.to;
     }
 
@@ -66,7 +66,6 @@ TEST_F(FullTables, DeleteTvServiceLeavesEmptySlotAtEndOfTvList)
     CServiceData& first = MakeService(db, 0, 100, 0, "One");
     CServiceData& second = MakeService(db, 1, 200, 0, "Two");
     CServiceData* firstRadio = &db.services[CServiceDataArray::kTvSlots];
-    db.currentService = &first;
 
     EXPECT_EQ(db.services.DeleteService(&first), 1);
     EXPECT_EQ(db.services.GetCount(), CServiceDataArray::kSlots);
@@ -74,7 +73,7 @@ TEST_F(FullTables, DeleteTvServiceLeavesEmptySlotAtEndOfTvList)
     EXPECT_FALSE(db.services[9999].IsUsed());
     EXPECT_EQ(db.services[9999].listKind, kTvList);
     EXPECT_EQ(&db.services[10000], firstRadio);
-    EXPECT_EQ(db.currentService, nullptr) << "never left pointing at a destroyed record";
+    EXPECT_EQ(&db.services[9999], &first) << "the deleted record's object is the empty slot, never freed";
 
     CServiceData stranger;
     EXPECT_EQ(db.services.DeleteService(&stranger), 0);

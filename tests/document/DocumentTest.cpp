@@ -38,8 +38,8 @@ TEST_F(Document, NewDocumentIsTheBuiltinDatabaseUnmodified)
     EXPECT_FALSE(doc->IsModified());
     CChannelDatabase builtin;
     LoadDatabase(BuiltinDatabaseData(), BuiltinDatabaseSize(), builtin);
-    EXPECT_EQ(BuildBody(*doc), BuildBody(builtin));
-    EXPECT_EQ(doc->header.formatWord, builtin.header.formatWord);
+    EXPECT_EQ(BuildBody(doc->Db()), BuildBody(builtin));
+    EXPECT_EQ(doc->Db().header.formatWord, builtin.header.formatWord);
     ASSERT_NE(MainFrame()->ActiveDocumentWindow(), nullptr);
     EXPECT_EQ(MainFrame()->ActiveDocumentWindow()->Document(), doc);
 
@@ -57,8 +57,7 @@ TEST_F(Document, OpenEditSaveReopen)
     CQuellorin9750Doc* doc = OpenDocument(path);
     ASSERT_NE(doc, nullptr);
     EXPECT_FALSE(doc->IsModified());
-    SetServiceName(doc->services[0], "Umbenannt");
-    doc->SetModifiedFlag();
+    doc->Edit("rename", [](CChannelDatabase& db) { SetServiceName(db.services[0], "Umbenannt"); });
     EXPECT_TRUE(doc->IsModified());
     ASSERT_TRUE(doc->Save());
     EXPECT_FALSE(doc->IsModified());
@@ -67,7 +66,7 @@ TEST_F(Document, OpenEditSaveReopen)
 
     CQuellorin9750Doc* again = OpenDocument(path);
     ASSERT_NE(again, nullptr);
-    EXPECT_EQ(ServiceName(again->services[0]), "Umbenannt");
+    EXPECT_EQ(ServiceName(again->Db().services[0]), "Umbenannt");
     EXPECT_TRUE(messages.empty());
 }
 
@@ -105,8 +104,7 @@ TEST_F(Document, FailedSaveKeepsFileAndModifiedFlag)
     ASSERT_TRUE(Start());
     CQuellorin9750Doc* doc = OpenDocument(path);
     ASSERT_NE(doc, nullptr);
-    SetServiceName(doc->services[0], "Lost?");
-    doc->SetModifiedFlag();
+    doc->Edit("rename", [](CChannelDatabase& db) { SetServiceName(db.services[0], "Lost?"); });
 
     EXPECT_FALSE(doc->OnSaveDocument(TempPath("missing/folder.cdb")));
     EXPECT_TRUE(doc->IsModified());
@@ -135,7 +133,7 @@ TEST_F(Document, ClosingModifiedDocumentAsks)
     ASSERT_TRUE(Start());
     CQuellorin9750Doc* doc = NewDocument();
     ASSERT_NE(doc, nullptr);
-    doc->SetModifiedFlag();
+    doc->Edit("rename", [](CChannelDatabase& db) { SetServiceName(db.services[0], "Changed"); });
     answer = wxCANCEL;
     EXPECT_FALSE(doc->GetDocumentManager()->CloseDocument(doc));
     ASSERT_EQ(messages.size(), 1u);
@@ -160,7 +158,7 @@ TEST_F(Document, RemoveUnusedTranspondersCommandSendsHints)
         EXPECT_EQ(spy->hints, (std::vector<int>{kHintTranspondersRemoved, kHintRemoveUnusedDone}));
     }
     EXPECT_TRUE(doc->IsModified());
-    EXPECT_EQ(doc->StatisticsFigures().transponders, 14);
+    EXPECT_EQ(doc->Db().StatisticsFigures().transponders, 14);
     delete spy;
 }
 
@@ -169,7 +167,7 @@ TEST_F(Document, ListKindOfTheActiveWindow)
     ASSERT_TRUE(Start());
     CQuellorin9750Doc* doc = NewDocument();
     ASSERT_NE(doc, nullptr);
-    EXPECT_EQ(doc->CurrentListKind(), 1);
+    EXPECT_EQ(MainFrame()->CurrentListKind(), 1);
 }
 TEST_F(Document, SaveAsGivesANameWithoutExtensionTheDatabaseExtension)
 {
@@ -204,8 +202,7 @@ TEST_F(Document, SaveAsGivesANameWithoutExtensionTheDatabaseExtension)
     EXPECT_TRUE(messages.empty());
 
     // The dialog asked about "mine", not about the existing "mine.cdb".
-    SetServiceName(doc->services[0], "Changed");
-    doc->Modify(true);
+    doc->Edit("rename", [](CChannelDatabase& db) { SetServiceName(db.services[0], "Changed"); });
     chosen = TempPath("mine");
     answer = wxNO;
     Command(ID_FILE_SAVE_AS);

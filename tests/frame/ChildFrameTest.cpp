@@ -64,7 +64,7 @@ TEST_F(DocumentWindow, TelevisionAndRadioAreExclusive)
     EXPECT_FALSE(CommandState(ID_VIEW_TELEVISION).second);
     EXPECT_TRUE(CommandState(ID_VIEW_RADIO).second);
     EXPECT_EQ(child->ListKind(), 0);
-    EXPECT_EQ(doc->CurrentListKind(), 0);
+    EXPECT_EQ(MainFrame()->CurrentListKind(), 0);
     EXPECT_EQ(spy->hints, std::vector<int>{kHintRefillList});
     EXPECT_EQ(child->ListView()->RowCount(), 6);
     for (int row = 0; row < child->ListView()->RowCount(); ++row)
@@ -77,7 +77,7 @@ TEST_F(DocumentWindow, TelevisionAndRadioAreExclusive)
 
 TEST_F(DocumentWindow, ViewModesAreRadioMarkedAndKeepTheSelection)
 {
-    child->ListView()->SelectServices({&doc->services[4]});
+    child->ListView()->SelectServices({&doc->Db().services[4]});
     EXPECT_TRUE(CommandState(ID_VIEW_DETAILS).second);
     EXPECT_FALSE(CommandState(ID_VIEW_LINE_UP).first);
 
@@ -90,7 +90,7 @@ TEST_F(DocumentWindow, ViewModesAreRadioMarkedAndKeepTheSelection)
             EXPECT_EQ(CommandState(other).second, other == mode) << mode << " " << other;
         EXPECT_EQ(CommandState(ID_VIEW_LINE_UP).first, mode == ID_VIEW_SMALL_ICONS || mode == ID_VIEW_LARGE_ICONS);
         EXPECT_EQ(spy->hints, std::vector<int>{kHintRefillList});
-        EXPECT_EQ(child->ListView()->SelectedServices(), std::vector<CServiceData*>{&doc->services[4]}) << mode;
+        EXPECT_EQ(child->ListView()->SelectedServices(), std::vector<const CServiceData*>{&doc->Db().services[4]}) << mode;
     }
     EXPECT_TRUE(child->DetailsMode());
     Command(ID_VIEW_LIST);
@@ -122,9 +122,9 @@ TEST_F(DocumentWindow, RenumberingSelectAllAndSearch)
     EXPECT_FALSE(CommandState(ID_VIEW_AUTO_RENUMBER).second);
     EXPECT_FALSE(child->AutomaticRenumbering());
 
-    doc->services[0].setChannelNumber(77);
+    doc->Edit("number", [](CChannelDatabase& db) { db.services[0].setChannelNumber(77); });
     Command(ID_RENUMBER);
-    EXPECT_EQ(doc->services[0].channelNumber(), 1u) << "renumber works whatever the switch says";
+    EXPECT_EQ(doc->Db().services[0].channelNumber(), 1u) << "renumber works whatever the switch says";
 
     Command(ID_EDIT_SELECT_ALL);
     EXPECT_EQ(child->ListView()->SelectedServices().size(), 30u);
@@ -132,7 +132,7 @@ TEST_F(DocumentWindow, RenumberingSelectAllAndSearch)
     MainFrame()->DockManager().GetPane("search").Hide();
     Command(ID_CHANNEL_SEARCH);
     EXPECT_TRUE(MainFrame()->DockManager().GetPane("search").IsShown());
-    EXPECT_EQ(MainFrame()->SearchPane().Services(), &doc->services);
+    EXPECT_EQ(MainFrame()->SearchPane().Services(), &doc->Db().services);
 }
 using ListColumns = AppFixture;
 

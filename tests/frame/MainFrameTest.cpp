@@ -205,7 +205,7 @@ TEST_F(MainWindow, FocusReloadsPanesOnlyWithSeveralDocuments)
     ASSERT_NE(doc, nullptr);
     CChildFrame* child = MainFrame()->ActiveDocumentWindow();
     child->OnFocusGained();
-    doc->currentSatellite = &doc->satellites[3];
+    doc->currentSatellite = &doc->Db().satellites[3];
     child->OnFocusGained();
     EXPECT_EQ(MainFrame()->SatellitePane().CurrentRecord(), nullptr) << "one document: panes left alone";
 
@@ -213,7 +213,7 @@ TEST_F(MainWindow, FocusReloadsPanesOnlyWithSeveralDocuments)
     child->Activate();
     Flush();
     EXPECT_EQ(MainFrame()->ActiveDocumentWindow(), child);
-    EXPECT_EQ(MainFrame()->SatellitePane().CurrentRecord(), &doc->satellites[3]);
+    EXPECT_EQ(MainFrame()->SatellitePane().CurrentRecord(), &doc->Db().satellites[3]);
 }
 TEST_F(MainWindow, ExitAsksAboutEveryModifiedDocumentBeforeClosingAny)
 {

@@ -241,7 +241,12 @@ TEST_P(InstalledLibrary, EveryRibbonButtonNamesAnExistingStockPicture)
     ASSERT_TRUE(document.Load(library.Path()));
     std::vector<wxString> stockIds;
     int buttonsWithoutPicture = 0;
-    CollectRibbonPictures(*document.GetRoot(), stockIds, buttonsWithoutPicture);
+    // Dialog button sizers have "button" objects too: only the ribbon's count.
+    for (const wxXmlNode* node = document.GetRoot()->GetChildren(); node; node = node->GetNext())
+    {
+        if (node->GetName() == "object" && node->GetAttribute("class") == "wxRibbonBar")
+            CollectRibbonPictures(*node, stockIds, buttonsWithoutPicture);
+    }
 
     EXPECT_EQ(0, buttonsWithoutPicture);
     EXPECT_FALSE(stockIds.empty());

@@ -108,7 +108,7 @@ TEST_F(StatisticsDialog, CommandShowsTheCountsOfTheBuiltInDatabase)
     ASSERT_TRUE(Start());
     CQuellorin9750Doc* doc = NewDocument();
     ASSERT_NE(doc, nullptr);
-    const CStatisticsFigures figures = doc->StatisticsFigures();
+    const CStatisticsFigures figures = doc->Db().StatisticsFigures();
     ASSERT_GT(figures.scrambledTv, 0);
 
     CDialogCatcher catcher(
@@ -184,30 +184,32 @@ TEST_F(StatisticsDialog, FreeSlotsCountNowhereWhateverTheirOtherFieldsHold)
     ASSERT_TRUE(Start());
     CQuellorin9750Doc* doc = NewDocument();
     ASSERT_NE(doc, nullptr);
-    // Every service slot freed, but scrambled, named and pointing at a transponder.
-    for (auto& service : doc->services)
-    {
-        service->setServiceId(0);
-        service->setScrambled(true);
-        service->setTransponderRef(0x4001);
-    }
-    // A free transponder and a free satellite with everything but position bits 0-9 set.
-    for (auto& transponder : doc->transponders)
-    {
-        if (transponder->IsUsed())
-            continue;
-        transponder->setSatPosition(0xFC00);
-        transponder->setFrequency(11954);
-        break;
-    }
-    for (auto& satellite : doc->satellites)
-    {
-        if (satellite->IsUsed())
-            continue;
-        satellite->setPosition(0x0800);
-        satellite->bytes[2] = 'X';
-        break;
-    }
+    doc->Edit("fill free slots", [](CChannelDatabase& db) {
+        // Every service slot freed, but scrambled, named and pointing at a transponder.
+        for (CServiceData* service : db.services)
+        {
+            service->setServiceId(0);
+            service->setScrambled(true);
+            service->setTransponderRef(0x4001);
+        }
+        // A free transponder and a free satellite with everything but position bits 0-9 set.
+        for (CTransponderData* transponder : db.transponders)
+        {
+            if (transponder->IsUsed())
+                continue;
+            transponder->setSatPosition(0xFC00);
+            transponder->setFrequency(11954);
+            break;
+        }
+        for (CSatelliteData* satellite : db.satellites)
+        {
+            if (satellite->IsUsed())
+                continue;
+            satellite->setPosition(0x0800);
+            satellite->bytes[2] = 'X';
+            break;
+        }
+    });
 
     CDialogCatcher catcher(
         [&](CStatistikDlg& dialog)
@@ -229,8 +231,10 @@ TEST_F(StatisticsDialog, AllFreeToAirGivesTwoSlices)
     ASSERT_TRUE(Start());
     CQuellorin9750Doc* doc = NewDocument();
     ASSERT_NE(doc, nullptr);
-    for (auto& service : doc->services)
-        service->setScrambled(false);
+    doc->Edit("free to air", [](CChannelDatabase& db) {
+        for (CServiceData* service : db.services)
+            service->setScrambled(false);
+    });
 
     CDialogCatcher catcher(
         [&](CStatistikDlg& dialog)
@@ -288,7 +292,7 @@ TEST_F(StatisticsDialog, ResizingTheDialogResizesTheChartAndItsLegend)
     CQuellorin9750Doc* doc = NewDocument();
     ASSERT_NE(doc, nullptr);
     CStatistikDlg dialog;
-    ASSERT_TRUE(dialog.Create(MainFrame(), doc->StatisticsFigures()));
+    ASSERT_TRUE(dialog.Create(MainFrame(), doc->Db().StatisticsFigures()));
     dialog.Show();
     Flush();
     CPieChartWnd* chart = dialog.Chart();

@@ -32,6 +32,8 @@ protected:
   void SetUp() override;
   void TearDown() override;
 
+public:
+  // What the tests (and the test tables that drive commands) use.
   CQuellorin9750App& App() { return wxGetApp(); }
   // Runs the start-up as the program does; the program's language
   // libraries are found in the build's bin folder unless `exeDir` says else.

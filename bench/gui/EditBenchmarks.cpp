@@ -1,0 +1,104 @@
+// Undo and redo of a 1,000-channel delete on the full database, the
+// windows' refresh included, beside reading the whole file again (the
+// naive way back to an earlier state).
+#include "bench/TimeCollector.h"
+#include "bench/gui/BenchEditor.h"
+#include "bench/gui/GuiBenchmarks.h"
+#include "database/ChannelDatabase.h"
+#include "document/Quellorin9750Doc.h"
+
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+namespace
+{
+constexpr double kUndoTargetMs = 50.0;
+const char* const kUndo = "Window/UndoDelete1000";
+const char* const kRedo = "Window/RedoDelete1000";
+const char* const kReload = "Window/ReloadWholeFile (naive)";
+
+void Delete1000(CQuellorin9750Doc& doc)
+{
+    doc.Edit("delete", [](CChannelDatabase& db) {
+        std::vector<const CServiceData*> doomed;
+        for (int i = 0; i < 10000; i += 10)
+            doomed.push_back(db.services.GetAt(i));
+        for (const CServiceData* s : doomed)
+            db.services.DeleteService(s);
+        db.services.RenumberServices();
+    });
+}
+
+void UndoRedo(benchmark::State& state, bool undo)
+{
+    CBenchEditor editor;
+    if (!editor.Started())
+    {
+        state.SkipWithError("the editor could not start");
+        return;
+    }
+    CQuellorin9750Doc& doc = editor.Document();
+    Delete1000(doc);
+    CBenchEditor::Flush();
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        if (!undo)
+        {
+            doc.Undo();
+            CBenchEditor::Flush();
+        }
+        state.ResumeTiming();
+        undo ? doc.Undo() : doc.Redo();
+        CBenchEditor::Flush();
+        state.PauseTiming();
+        if (undo)
+        {
+            doc.Redo();
+            CBenchEditor::Flush();
+        }
+        state.ResumeTiming();
+    }
+}
+
+void Undo(benchmark::State& state)
+{
+    UndoRedo(state, true);
+}
+
+void Redo(benchmark::State& state)
+{
+    UndoRedo(state, false);
+}
+
+void Reload(benchmark::State& state)
+{
+    CBenchEditor editor;
+    if (!editor.Started())
+    {
+        state.SkipWithError("the editor could not start");
+        return;
+    }
+    CQuellorin9750Doc& doc = editor.Document();
+    const wxString path = doc.GetFilename();
+    for (auto _ : state)
+    {
+        doc.OnOpenDocument(path);
+        CBenchEditor::Flush();
+    }
+}
+
+const bool registered = [] {
+    benchmark::RegisterBenchmark(kUndo, Undo)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
+    benchmark::RegisterBenchmark(kRedo, Redo)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
+    benchmark::RegisterBenchmark(kReload, Reload)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+    return AddGuiTargetSummary([](const CTimeCollector& times) {
+        const double reload = times.SecondsPerIteration(kReload);
+        PrintTarget("undo of a 1,000-channel delete, windows included", times.SecondsPerIteration(kUndo),
+                    kUndoTargetMs, reload, "reading the file again");
+        PrintTarget("redo of a 1,000-channel delete, windows included", times.SecondsPerIteration(kRedo),
+                    kUndoTargetMs, reload, "reading the file again");
+    });
+}();
+} // namespace

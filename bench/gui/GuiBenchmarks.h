@@ -1,0 +1,18 @@
+// What the window benchmarks share: each file registers its benchmarks and
+// a summary of its targets, printed after the run.
+#pragma once
+
+#include <functional>
+#include <string>
+
+class CTimeCollector;
+
+// Registers a summary printed after the run; returns true so that it can
+// initialise a static.
+bool AddGuiTargetSummary(std::function<void(const CTimeCollector&)> summary);
+void PrintGuiTargets(const CTimeCollector& times);
+
+// One line of a summary: the figure, its target and, when measured, the
+// naive way beside it.
+void PrintTarget(const char* what, double seconds, double targetMs, double baselineSeconds = -1,
+                 const char* baseline = nullptr);

@@ -1,0 +1,67 @@
+// One user action on a document's tables as an undoable step.
+#include "document/EditCommand.h"
+
+#include "database/ChannelDatabase.h"
+
+#include <vector>
+
+CEditCommand::CEditCommand(CChannelDatabase& db, const wxString& name, Change change)
+    : wxCommand(true, name), db(db), change(std::move(change))
+{
+}
+
+bool CEditCommand::Do()
+{
+    if (delta)
+    {
+        delta->Redo(db);
+        Derive();
+        return true;
+    }
+    const CDatabaseSnapshot before(db);
+    try
+    {
+        change(db);
+    }
+    catch (...)
+    {
+        // A change that fails half-way leaves the tables as they were.
+        CDatabaseDelta(before, db).Undo(db);
+        Derive();
+        throw;
+    }
+    change = nullptr;
+    const bool activity = Derive();
+    delta = std::make_unique<CDatabaseDelta>(before, db);
+    touched = delta->ChangedParts() | (activity ? kSatelliteActivity : 0);
+    return !delta->IsEmpty();
+}
+
+bool CEditCommand::Undo()
+{
+    if (!delta)
+        return false;
+    delta->Undo(db);
+    Derive();
+    return true;
+}
+
+size_t CEditCommand::MemoryUse() const
+{
+    return sizeof *this + (delta ? delta->MemoryUse() : 0);
+}
+
+bool CEditCommand::Derive()
+{
+    std::vector<bool> was;
+    was.reserve(static_cast<size_t>(db.satellites.GetCount()));
+    for (const CSatelliteData* s : db.satellites)
+        was.push_back(s->active);
+    db.satellites.ComputeSatelliteActivity(db.transponders, db.services);
+    for (size_t i = 0; i < was.size(); ++i)
+    {
+        if (db.satellites[static_cast<int>(i)].active != was[i])
+            return true;
+    }
+    return false;
+}

@@ -1,0 +1,34 @@
+// The undo history of one document: the steps in order, the one the file
+// was last saved at, and a memory budget beyond which the oldest steps go.
+#pragma once
+
+#include <wx/cmdproc.h>
+
+#include <cstddef>
+
+class CEditHistory : public wxCommandProcessor
+{
+public:
+    // A hundred steps of a full database fit well inside this.
+    static constexpr size_t kDefaultBudget = 48u << 20;
+
+    explicit CEditHistory(size_t budget = kDefaultBudget) : budget(budget) {}
+
+    void Store(wxCommand* command) override;
+    void ClearCommands() override;
+    // True unless the tables are in the state last saved (or loaded).
+    bool IsDirty() const override;
+    // The tables are in the state of the file now.
+    void MarkSaved();
+    // Bytes the steps hold.
+    size_t MemoryUse() const;
+
+private:
+    void Drop(wxList::compatibility_iterator node);
+
+    size_t budget;
+    // The step after which the file was saved; null for the state before
+    // the first step. Once that step is gone, the saved state is out of reach.
+    const wxCommand* savedAfter = nullptr;
+    bool savedReachable = true;
+};

@@ -1,0 +1,32 @@
+// What the views ask of the main window.
+#include "document/ViewRequests.h"
+
+#include "document/RecordEvents.h"
+
+#include <wx/window.h>
+
+wxDEFINE_EVENT(EVT_LIST_COUNT_TEXT, wxCommandEvent);
+wxDEFINE_EVENT(EVT_SHOW_PANES, wxCommandEvent);
+wxDEFINE_EVENT(UM_SERVICE_CHANGED, CRecordChangedEvent);
+wxDEFINE_EVENT(UM_TRANSPONDER_CHANGED, CRecordChangedEvent);
+wxDEFINE_EVENT(UM_SATELLITE_CHANGED, CRecordChangedEvent);
+
+void SendListCountText(wxWindow* window, const wxString& text)
+{
+    if (!window)
+        return;
+    wxCommandEvent event(EVT_LIST_COUNT_TEXT, window->GetId());
+    event.SetEventObject(window);
+    event.SetString(text);
+    window->GetEventHandler()->ProcessEvent(event);
+}
+
+void SendShowPanes(wxWindow* window, PaneToActivate activate)
+{
+    if (!window)
+        return;
+    wxCommandEvent event(EVT_SHOW_PANES, window->GetId());
+    event.SetEventObject(window);
+    event.SetInt(activate);
+    window->GetEventHandler()->ProcessEvent(event);
+}

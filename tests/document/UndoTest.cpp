@@ -1,0 +1,223 @@
+// Undo and redo of every editing command, and the history behind them.
+#include "AppFixture.h"
+#include "UndoSteps.h"
+
+#include "channellist/Quellorin9750View.h"
+#include "database/DatabaseFile.h"
+#include "database/RecordText.h"
+#include "document/EditCommand.h"
+#include "document/EditHistory.h"
+#include "document/Quellorin9750Doc.h"
+#include "frame/ChildFrame.h"
+#include "frame/MainFrame.h"
+#include "frame/StepTooltips.h"
+#include "languages/ResourceIds.h"
+#include "panes/ChannelSucheDlg.h"
+#include "panes/PropertiesWnd.h"
+#include "tree/LeftView.h"
+
+namespace
+{
+using Undo = AppFixture;
+
+void OffsetChannelNumbers(AppFixture&, CQuellorin9750Doc& doc)
+{
+    doc.Edit("numbers off", [](CChannelDatabase& db) { db.services[0].setChannelNumber(77); });
+}
+
+// Every command that edits the tables has its row here.
+const CUndoCase kUndoCases[] = {
+    {"remove unused transponders", nullptr,
+     [](AppFixture& f, CQuellorin9750Doc&) { f.Command(ID_REMOVE_UNUSED_TRANSPONDERS); }},
+    {"remove unused transponders from the tree", nullptr,
+     [](AppFixture& f, CQuellorin9750Doc&) { f.Command(ID_REMOVE_UNUSED_TRANSPONDERS_TREE); }},
+    {"renumber", OffsetChannelNumbers, [](AppFixture& f, CQuellorin9750Doc&) { f.Command(ID_RENUMBER); }},
+};
+
+TEST_F(Undo, EveryEditingCommandIsOneStepThatUndoAndRedoTakeBackAndRepeat)
+{
+    ASSERT_TRUE(Start());
+    for (const CUndoCase& c : kUndoCases)
+        CheckUndoAndRedo(*this, c);
+}
+
+TEST_F(Undo, StepsAreNamedInTheTooltipsAndBelongToTheirDocument)
+{
+    ASSERT_TRUE(Start());
+    CQuellorin9750Doc* first = NewDocument();
+    EXPECT_EQ(StepTooltip(first, wxID_UNDO), "");
+    Command(ID_REMOVE_UNUSED_TRANSPONDERS);
+    EXPECT_EQ(StepTooltip(first, wxID_UNDO), "Undo remove unused transponders");
+    EXPECT_EQ(StepTooltip(first, wxID_REDO), "");
+
+    CQuellorin9750Doc* second = NewDocument();
+    EXPECT_FALSE(CommandState(ID_EDIT_UNDO).first) << "the history is per document";
+    EXPECT_FALSE(second->CanUndo());
+
+    MainFrame()->ActiveDocumentWindow()->Close(true);
+    Flush();
+    ASSERT_EQ(MainFrame()->ActiveDocumentWindow()->Document(), first);
+    Command(ID_EDIT_UNDO);
+    EXPECT_EQ(StepTooltip(first, wxID_REDO), "Redo remove unused transponders");
+    EXPECT_EQ(first->Db().StatisticsFigures().transponders, 2306);
+}
+
+TEST_F(Undo, NoDocumentWindowNoUndo)
+{
+    ASSERT_TRUE(Start());
+    EXPECT_FALSE(CommandState(ID_EDIT_UNDO).first);
+    EXPECT_FALSE(CommandState(ID_EDIT_REDO).first);
+}
+
+TEST_F(Undo, AChangeThatChangesNothingIsNoStep)
+{
+    ASSERT_TRUE(Start());
+    CQuellorin9750Doc* doc = NewDocument();
+    EXPECT_FALSE(doc->Edit("nothing", [](CChannelDatabase& db) { db.services.RenumberServices(); }));
+    EXPECT_FALSE(doc->IsModified());
+    EXPECT_FALSE(doc->CanUndo());
+}
+
+TEST_F(Undo, SavingMovesTheUnmodifiedStateAndANewStepEndsTheRedoBranch)
+{
+    ASSERT_TRUE(Start());
+    CQuellorin9750Doc* doc = NewDocument();
+    auto rename = [doc](const char* name) {
+        doc->Edit(name, [name](CChannelDatabase& db) { SetServiceName(db.services[0], name); });
+    };
+    rename("A");
+    rename("B");
+    ASSERT_TRUE(doc->OnSaveDocument(TempPath("saved.cdb")));
+    EXPECT_FALSE(doc->IsModified());
+    doc->Undo();
+    EXPECT_TRUE(doc->IsModified()) << "the file holds B";
+    doc->Redo();
+    EXPECT_FALSE(doc->IsModified());
+
+    // Undo to A, then a new step C: the saved state B can no longer be
+    // reached, whatever is undone or redone.
+    doc->Undo();
+    rename("C");
+    EXPECT_FALSE(doc->CanRedo());
+    doc->Undo();
+    EXPECT_EQ(ServiceName(doc->Db().services[0]), "A");
+    EXPECT_TRUE(doc->IsModified());
+    doc->Undo();
+    EXPECT_TRUE(doc->IsModified());
+}
+
+TEST_F(Undo, OpeningGivesAnEmptyHistory)
+{
+    const wxString path = TempPath("channels.cdb");
+    WriteBuiltinTo(path);
+    ASSERT_TRUE(Start());
+    CQuellorin9750Doc* doc = OpenDocument(path);
+    ASSERT_NE(doc, nullptr);
+    EXPECT_FALSE(doc->CanUndo());
+    Command(ID_REMOVE_UNUSED_TRANSPONDERS);
+    EXPECT_TRUE(doc->CanUndo());
+    // Reading the file again is no step and forgets the others.
+    ASSERT_TRUE(doc->OnOpenDocument(path));
+    Flush();
+    EXPECT_FALSE(doc->CanUndo());
+    EXPECT_FALSE(doc->IsModified());
+    EXPECT_EQ(doc->Db().StatisticsFigures().transponders, 2306);
+    EXPECT_EQ(MainFrame()->ActiveDocumentWindow()->ListView()->RowCount(), 30);
+}
+
+// A step that renames the first ten services.
+wxCommand* RenameStep(CChannelDatabase& db, int n)
+{
+    return new CEditCommand(db, "step", [n](CChannelDatabase& tables) {
+        for (int i = 0; i < 10; ++i)
+            SetServiceName(tables.services[i], "Step " + std::to_string(n));
+    });
+}
+
+// A history with room for two such steps.
+size_t TwoSteps()
+{
+    CChannelDatabase db;
+    db.CreateEmptyLayout();
+    std::unique_ptr<wxCommand> probe(RenameStep(db, 1));
+    probe->Do();
+    return 5 * static_cast<CEditCommand*>(probe.get())->MemoryUse() / 2;
+}
+
+TEST(EditHistory, TheOldestStepsGoBeyondTheBudget)
+{
+    CChannelDatabase db;
+    db.CreateEmptyLayout();
+    CEditHistory history(TwoSteps());
+    history.MarkSaved(); // the empty layout is what the file holds
+    for (int n = 1; n <= 5; ++n)
+        history.Submit(RenameStep(db, n));
+    EXPECT_EQ(history.GetCommands().GetCount(), 2u);
+    while (history.CanUndo())
+        history.Undo();
+    EXPECT_EQ(ServiceName(db.services[0]), "Step 3");
+    EXPECT_TRUE(history.IsDirty()) << "the saved state went with the oldest steps";
+}
+
+TEST(EditHistory, SavedAfterTheDroppedStepTheHistoryStartsThere)
+{
+    CChannelDatabase db;
+    db.CreateEmptyLayout();
+    CEditHistory history(TwoSteps());
+    history.Submit(RenameStep(db, 1));
+    history.MarkSaved();
+    history.Submit(RenameStep(db, 2));
+    history.Submit(RenameStep(db, 3)); // step 1 goes
+    EXPECT_TRUE(history.IsDirty());
+    while (history.CanUndo())
+        history.Undo();
+    EXPECT_EQ(ServiceName(db.services[0]), "Step 1");
+    EXPECT_FALSE(history.IsDirty()) << "back at the saved state";
+}
+
+// No record a window shows is freed while its document lives: delete,
+// undo, redo, reading the file again and closing, with a service shown in
+// the list and the panes and the document bound to the search pane. Run
+// under AddressSanitizer, a dangling record fails here.
+TEST_F(Undo, RecordsShownByWindowsOutliveEveryEdit)
+{
+    const wxString path = TempPath("channels.cdb");
+    WriteBuiltinTo(path);
+    ASSERT_TRUE(Start());
+    CQuellorin9750Doc* doc = OpenDocument(path);
+    ASSERT_NE(doc, nullptr);
+    CChildFrame* child = MainFrame()->ActiveDocumentWindow();
+    CQuellorin9750View* list = child->ListView();
+    const CServiceData* shown = list->RowService(3);
+    list->SelectServices({shown});
+    doc->currentService = shown;
+    MainFrame()->ShowPanesForActiveDocument();
+    Command(ID_CHANNEL_SEARCH);
+    ASSERT_EQ(MainFrame()->PropertiesPane().CurrentRecord(), shown);
+
+    doc->Edit("delete", [shown](CChannelDatabase& db) { db.services.DeleteService(shown); },
+              {CDocHint(kHintTablesReplaced)});
+    Flush();
+    EXPECT_EQ(list->RowCount(), 29);
+    EXPECT_FALSE(shown->IsUsed()) << "the shown record is an empty slot now, not freed";
+    Command(ID_EDIT_UNDO);
+    EXPECT_EQ(list->RowCount(), 30);
+    EXPECT_EQ(list->RowService(3), shown) << "undo brings the same record back";
+    Command(ID_EDIT_REDO);
+    Command(ID_EDIT_UNDO);
+
+    ASSERT_TRUE(doc->OnOpenDocument(path));
+    Flush();
+    EXPECT_EQ(list->RowCount(), 30);
+    EXPECT_EQ(doc->currentService, nullptr);
+
+    list->SelectServices({list->RowService(0)});
+    doc->currentService = list->RowService(0);
+    MainFrame()->ShowPanesForActiveDocument();
+    answer = wxNO;
+    ASSERT_TRUE(doc->GetDocumentManager()->CloseDocument(doc));
+    Flush();
+    EXPECT_EQ(MainFrame()->PropertiesPane().CurrentRecord(), nullptr);
+    EXPECT_EQ(MainFrame()->SearchPane().Services(), nullptr);
+}
+} // namespace
