@@ -179,6 +179,17 @@ void CQuellorin9750View::ServiceChanged(const CServiceData* service)
         list->RefreshItem(row);
 }
 
+void CQuellorin9750View::SetMarkedFavouriteList(int favouriteList)
+{
+    markedFavouriteList = favouriteList;
+    list->Refresh();
+}
+
+void CQuellorin9750View::NewService()
+{
+    // Built with the list's editing commands.
+}
+
 void CQuellorin9750View::ShowRowCount()
 {
     const int count = RowCount();

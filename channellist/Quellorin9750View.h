@@ -94,6 +94,13 @@ public:
     void ShowRowCount();
     // A pane changed this service: its row is written anew.
     void ServiceChanged(const CServiceData* service);
+    // The favourite list (0..3) whose members the list draws in the
+    // favourites colours; -1 for none. The tree's marking commands set it.
+    void SetMarkedFavouriteList(int list);
+    int MarkedFavouriteList() const { return markedFavouriteList; }
+    // The new-service command: a new service in the current list kind, on
+    // the tree's selected transponder or satellite (also the tree's 32811).
+    void NewService();
 
 private:
     void Show(const CRowFilter& filter);
@@ -120,6 +127,7 @@ private:
     int listColumnWidth = 100;
     // Widths of the detail columns, by logical column.
     std::array<int, kColumnCount> columnWidths{};
+    int markedFavouriteList = -1;
     // A zoom step waits for the slider's burst of events to end.
     bool relayoutPending = false;
 };

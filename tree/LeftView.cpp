@@ -515,3 +515,9 @@ void CLeftView::SatelliteChanged(const CSatelliteData* satellite)
             tree->SetItemText(node, wxString::FromUTF8(SatelliteTreeLabel(*satellite, tree)));
     }
 }
+
+void CLeftView::SetMarkedFavourites(int list)
+{
+    markedFavourites = list;
+    tree->Refresh();
+}

@@ -82,6 +82,9 @@ public:
     // coordinates (a drop from the channel list), or null.
     const CFavoritenInfo* FavouriteListAt(const wxPoint& screen) const;
     wxTreeItemId NodeAt(const wxPoint& screen) const;
+    // The favourite list (0..3) drawn in the favourites colours, -1 for none.
+    void SetMarkedFavourites(int list);
+    int MarkedFavourites() const { return markedFavourites; }
 
 private:
     void ForEachNode(const wxTreeItemId& parent, const std::function<void(const wxTreeItemId&)>& visit) const;
@@ -105,6 +108,7 @@ private:
     std::vector<std::pair<wxTreeItemId, int>> satelliteNodes;
     // Selections made by the program neither refill the list nor touch the panes.
     bool selectingFromCode = false;
+    int markedFavourites = -1;
 
     wxDECLARE_DYNAMIC_CLASS(CLeftView);
 };
