@@ -40,13 +40,26 @@ CServiceData* CChannelDatabase::AddServiceToList(int listKind, const CServiceDat
 {
     if (services.GetCount() != CServiceDataArray::kSlots)
         return nullptr;
-    const bool tv = listKind != kRadioList;
-    // The list's last slot makes room; it is expected to be empty.
-    services.RemoveAt(tv ? CServiceDataArray::kTvSlots - 1 : CServiceDataArray::kSlots - 1);
-    CServiceData* record = source ? services.CreateServiceRecord(source->bytes.data(), source->listKind)
-                                  : services.CreateNewService(tv ? kTvList : kRadioList);
-    const int n = services.CountUsedServices(tv ? kTvList : kRadioList);
-    services.MoveRecord(record, tv ? n - 1 : CServiceDataArray::kTvSlots + n - 1);
+    const int kind = listKind != kRadioList ? kTvList : kRadioList;
+    const int first = kind == kTvList ? 0 : CServiceDataArray::kTvSlots;
+    const int last =
+        (kind == kTvList ? CServiceDataArray::kTvSlots : CServiceDataArray::kSlots) - 1;
+    // The list's last empty slot makes room (normally its very last slot);
+    // a list without one takes nothing rather than drop a used service.
+    int room = last;
+    while (room >= first && services[room].IsUsed())
+        --room;
+    if (room < first)
+        return nullptr;
+    int used = 0;
+    for (int i = first; i <= last; ++i)
+        used += services[i].IsUsed() ? 1 : 0;
+    services.RemoveAt(room);
+    // The list the record goes into is its list, as its place in the file
+    // will say; an empty copy lands right after the used services too.
+    CServiceData* record = source ? services.CreateServiceRecord(source->bytes.data(), kind)
+                                  : services.CreateNewService(kind);
+    services.MoveRecord(record, first + used);
     SetModifiedFlag();
     services.RenumberServices();
     return record;
@@ -161,4 +174,5 @@ void CChannelDatabase::CreateEmptyLayout()
         services.CreateServiceRecord(zero, i < CServiceDataArray::kTvSlots ? kTvList : kRadioList);
     favouriteLists.AddDefaultLists();
     satellites.IndexSatellites();
+    bodyParts = CBodyParts::Full();
 }

@@ -3,6 +3,7 @@
 // from it; the command-line tool uses it directly.
 #pragma once
 
+#include "database/BodyParts.h"
 #include "database/FavoritenInfoArray.h"
 #include "database/HeaderData.h"
 #include "database/NetworkDataArray.h"
@@ -44,8 +45,8 @@ public:
     // has no valid transponder, -1 when no satellite is at that position.
     int SatelliteIndexOfService(const CServiceData& service) const;
     // Adds a service right after the used services of list `listKind`, as a
-    // copy of `source` when given; null when the table is not the
-    // receiver's 14,999 slots.
+    // copy of `source` when given; null, with nothing changed, when the
+    // table is not the receiver's 14,999 slots or the list has no empty slot.
     CServiceData* AddServiceToList(int listKind, const CServiceData* source = nullptr);
     void DeleteServicesOfTransponder(const CTransponderData* transponder);
     // Empties the transponder and its services, moves it to the end and
@@ -68,6 +69,8 @@ public:
     CNetworkDataArray networks;
     CServiceDataArray services;
     CFavoritenInfoArray favouriteLists;
+    // The parts of the layout the loaded file held, written back as read.
+    CBodyParts bodyParts;
 
     // The current selection the views share; never owned, and reset when
     // the record it points at is destroyed.

@@ -63,6 +63,12 @@ bool CQuellorin9750Doc::LoadFromFile(const wxString& path)
         const std::vector<uint8_t> file =
             ReadWholeFile(std::string(path.utf8_str()), DatabaseLayout::kMaxFileSize);
         LoadDatabase(file.data(), file.size(), *this);
+        if (HasShortTables(*this))
+            ShowMessage(wxString::Format(ResourceString(IDS_SHORT_TABLES), path,
+                                         satellites.GetCount(), transponders.GetCount(),
+                                         networks.GetCount(), services.GetCount()),
+                        wxTheApp ? wxTheApp->GetAppDisplayName() : wxString("Quellorin 9750"),
+                        wxOK | wxICON_INFORMATION);
         return true;
     }
     catch (const CArchiveException& e)

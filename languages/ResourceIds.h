@@ -138,6 +138,7 @@ inline constexpr int IDS_SAVE_REFUSED = 902; // file, reason: the tables cannot 
 inline constexpr int IDS_SAVE_FAILED = 903;  // file, reason: cannot be written
 inline constexpr int IDS_ASK_TO_SAVE = 904;  // document name
 inline constexpr int IDS_STATISTICS_FIGURES = 905; // until the statistics dialog exists
+inline constexpr int IDS_SHORT_TABLES = 906;       // file and the four tables' slot counts
 
 // ---------------------------------------------------------------------------------------
 // Commands. The numbers are the program's command ids; wxWidgets objects built from the
@@ -274,7 +275,7 @@ inline constexpr int kRequiredStringIds[] = {
     136, 137, 138, 139, 141, 142, 143, 145, 146, 147, 148, 149, 150, 151, 152, 153, 154,
     155, 156, 157, 158, 159, 160, 161, 162, 163, 164, 165, 166, 167, 169, 170, 171, 172,
     173, 174, 175, 176, 177, 178, 179, 180, 181, 182, 184, 185, 190, 306, 900, 901,
-    902, 903, 904, 905,
+    902, 903, 904, 905, 906,
 };
 
 // The document type string: seven fields separated by line breaks.
