@@ -7,7 +7,8 @@ cd "$(dirname "$0")"
 what=${1:-run}
 
 packages="build-essential cmake pkg-config zlib1g-dev libgtest-dev libbenchmark-dev
-  libwxgtk3.2-dev wx-common wx3.2-i18n librsvg2-common xvfb xauth fonts-dejavu-core"
+  libwxgtk3.2-dev wx-common wx3.2-i18n librsvg2-common xvfb xauth fonts-dejavu-core
+  clang libclang-rt-dev"
 
 missing=""
 for p in $packages; do
@@ -45,6 +46,14 @@ test)
           -DQUELLORIN_SANITIZE=ON -DQUELLORIN_BENCHMARKS=OFF
     cmake --build build-sanitize -j "$jobs"
     (cd build-sanitize && ctest -L core --output-on-failure -j "$jobs")
+
+    # The fuzz targets (clang, AddressSanitizer and UndefinedBehaviorSanitizer):
+    # each runs over its seeds and then mutates for 15 seconds.
+    CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+          -DQUELLORIN_CORE_ONLY=ON -DQUELLORIN_BENCHMARKS=OFF -DQUELLORIN_FUZZ=ON
+    cmake --build build-fuzz --target quellorin_fuzzers -j "$jobs"
+    (cd build-fuzz && ctest -L fuzz --output-on-failure -j "$jobs")
+
     # Everything, the window tests on a virtual display. Now and then (about
     # once in a few hundred starts) the toolkit cannot open the virtual
     # display; a test that fails is run up to twice more, so only a real
