@@ -8,6 +8,7 @@
 #include <wx/dc.h>
 #include <wx/display.h>
 #include <wx/pen.h>
+#include <wx/dcscreen.h>
 #include <wx/settings.h>
 #include <wx/toplevel.h>
 
@@ -56,39 +57,54 @@ void CDrucken::OnPreparePrinting()
     begun = false;
 }
 
+wxSize CDrucken::LogicalPage() const
+{
+    int width = 0, height = 0;
+    GetPageSizePixels(&width, &height);
+    int ppiX = 0, ppiY = 0;
+    GetPPIPrinter(&ppiX, &ppiY);
+    if (ppiX <= 0 || ppiY <= 0)
+        return {width, height};
+    return {static_cast<int>(static_cast<long long>(width) * kPrinterDpi / ppiX),
+            static_cast<int>(static_cast<long long>(height) * kPrinterDpi / ppiY)};
+}
+
 wxFont CDrucken::PrintFont(wxDC& dc) const
 {
     wxFont base = dc.GetFont().IsOk() ? dc.GetFont() : *wxNORMAL_FONT;
-    if (!IsPreview())
-        return base;
-    // A preview draws on a screen bitmap, whose fonts are sized for the
-    // screen: grow the font to the size the printer gives it.
     int screenX = 0, screenY = 0, printerX = 0, printerY = 0;
     GetPPIScreen(&screenX, &screenY);
     GetPPIPrinter(&printerX, &printerY);
-    if (screenY > 0 && printerY > 0)
-        base.SetFractionalPointSize(base.GetFractionalPointSize() * printerY / screenY);
+    if (screenY <= 0 || printerY <= 0)
+        return base;
+    // The toolkit sizes fonts for the screen on a printer's page and on a
+    // preview's bitmap alike: grow the font to its size on paper.
+    wxScreenDC screen;
+    screen.SetFont(base);
+    const int onScreen = screen.GetCharHeight();
+    dc.SetFont(base);
+    const int onPage = dc.GetCharHeight();
+    if (onScreen > 0 && onPage > 0)
+        base.SetFractionalPointSize(base.GetFractionalPointSize() * onScreen * kPrinterDpi / screenY / onPage);
     return base;
 }
 
 void CDrucken::PrepareDC(wxDC& dc)
 {
-    int pageWidth = 0, pageHeight = 0;
-    GetPageSizePixels(&pageWidth, &pageHeight);
+    // The page is drawn in the pixels of a 600 dpi printer, whatever the
+    // device: the preview's page then matches the printed one line for line.
+    const wxSize page = LogicalPage();
     int dcWidth = 0, dcHeight = 0;
     dc.GetSize(&dcWidth, &dcHeight);
-    // A preview's bitmap is smaller than the printer's page.
-    if (pageWidth > 0 && pageHeight > 0)
-        dc.SetUserScale(static_cast<double>(dcWidth) / pageWidth, static_cast<double>(dcHeight) / pageHeight);
+    if (page.x > 0 && page.y > 0)
+        dc.SetUserScale(static_cast<double>(dcWidth) / page.x, static_cast<double>(dcHeight) / page.y);
     if (!font.IsOk())
         font = PrintFont(dc);
     dc.SetFont(font);
     dc.SetTextForeground(*wxBLACK);
     dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
-    // Lines about a fifth of a millimetre wide, at any printer resolution.
-    int ppiX = 0, ppiY = 0;
-    GetPPIPrinter(&ppiX, &ppiY);
-    dc.SetPen(wxPen(*wxBLACK, std::max(1, ppiY / 150)));
+    // Lines about a fifth of a millimetre wide.
+    dc.SetPen(wxPen(*wxBLACK, kPrinterDpi / 150));
 }
 
 bool CDrucken::Begin()
@@ -98,13 +114,12 @@ bool CDrucken::Begin()
     if (!dc || !doc)
         return false;
     PrepareDC(*dc);
-    int width = 0, height = 0;
-    GetPageSizePixels(&width, &height);
+    const wxSize page = LogicalPage();
     wxCoord textWidth = 0, textHeight = 0, descent = 0, leading = 0;
     dc->GetTextExtent("Ag", &textWidth, &textHeight, &descent, &leading);
-    scale = CPageScale::Of(width, height);
+    scale = CPageScale::Of(page.x, page.y);
     filter = std::make_unique<CPrintFilter>(doc->Db(), job.selection);
-    pages.Paginate(doc->Db(), *filter, LinesPerPage(height, textHeight + leading));
+    pages.Paginate(doc->Db(), *filter, LinesPerPage(page.y, textHeight + leading));
     begun = true;
     return true;
 }

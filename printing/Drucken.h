@@ -44,8 +44,12 @@ class CDrucken : public wxPrintout
     // Computes lines per page, scales, page starts and the page count from
     // the device context; false without one or without the document.
     bool Begin();
-    // Draws in the printer's pixels with the printer's default font, also
-    // on the smaller bitmap of a preview.
+    // The device pixels the page is laid out in: those of a 600 dpi printer
+    // when the printer's resolution is known, else the device's own.
+    static constexpr int kPrinterDpi = 600;
+    wxSize LogicalPage() const;
+    // Draws in those pixels with the printer's default font, on a printer's
+    // page and on the smaller bitmap of a preview alike.
     void PrepareDC(wxDC& dc);
     wxFont PrintFont(wxDC& dc) const;
     CPrintTexts Texts() const;

@@ -3,7 +3,7 @@
 
 CPreviewFrame::CPreviewFrame(wxPrintPreviewBase* preview, wxWindow* parent, const wxString& title,
                              const CPrintJob& job, std::function<void()> print, std::function<void()> closed)
-    : wxPreviewFrame(preview, parent, title, wxDefaultPosition, wxSize(900, 1000)), job(job),
+    : wxPreviewFrame(preview, parent, title), job(job),
       print(std::move(print)), closed(std::move(closed))
 {
     Bind(wxEVT_CLOSE_WINDOW, &CPreviewFrame::OnClose, this);

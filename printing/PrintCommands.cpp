@@ -14,6 +14,7 @@
 
 #include <libintl.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace
@@ -176,6 +177,13 @@ void CPrintCommands::Preview()
     auto* frame = new CPreviewFrame(
         printPreview, &parent, title, job, [this] { Print(true); }, [owner] { PlaceAfterPreview(owner.get()); });
     frame->InitializeWithModality(wxPreviewFrame_NonModal);
+    // A portrait page as high as the screen allows, over the middle of the
+    // editor, whose ribbon stays within reach.
+    const int display = wxDisplay::GetFromWindow(&parent);
+    const wxRect area = wxDisplay(display == wxNOT_FOUND ? 0u : static_cast<unsigned>(display)).GetClientArea();
+    const int height = area.height * 9 / 10;
+    frame->SetSize(std::min(area.width, height * 3 / 4), height);
+    frame->CentreOnParent();
     frame->Show();
     preview = frame;
 }

@@ -249,3 +249,36 @@ TEST_F(DruckenTest, PrintsNothingOnceItsDocumentHasClosed)
     EXPECT_EQ(maxPage, 1);
     EXPECT_FALSE(printout.OnPrintPage(1));
 }
+
+TEST_F(DruckenTest, PreviewAndPrinterLayOutTheSamePagesAtAnyResolution)
+{
+    Fill([](CChannelDatabase& db) { PlaceChannels(db, 0, 200); });
+    // A4 on a 300 dpi printer, and in a preview's virtual 1200 dpi drawn on
+    // a small bitmap.
+    struct Device
+    {
+        int ppi;
+        wxSize dc;
+    };
+    const Device devices[] = {{300, {2480, 3508}}, {1200, {555, 784}}};
+    std::vector<int> lines;
+    for (const Device& device : devices)
+    {
+        CDrucken printout(Job({}));
+        wxBitmap bitmap(device.dc.x, device.dc.y);
+        wxMemoryDC dc(bitmap);
+        printout.SetDC(&dc);
+        printout.SetPPIScreen(wxGetDisplayPPI().x, wxGetDisplayPPI().y);
+        printout.SetPPIPrinter(device.ppi, device.ppi);
+        printout.SetPageSizePixels(2480 * device.ppi / 300, 3508 * device.ppi / 300);
+        printout.OnPreparePrinting();
+        int minPage = 0, maxPage = 0, from = 0, to = 0;
+        printout.GetPageInfo(&minPage, &maxPage, &from, &to);
+        lines.push_back(printout.Pages().LinesPerPage());
+        EXPECT_EQ(maxPage, (200 + lines.back() - 1) / lines.back());
+    }
+    EXPECT_EQ(lines[0], lines[1]);
+    // The default font at its size on paper: some fifty to seventy rows.
+    EXPECT_GT(lines[0], 40);
+    EXPECT_LT(lines[0], 90);
+}
