@@ -80,7 +80,7 @@ void PreviewAllPages(benchmark::State& state)
         }
         pages = preview->Preview()->GetMaxPage();
         for (int page = 2; page <= pages; ++page)
-            preview->Preview()->SetCurrentPage(page);
+            preview->Preview()->RenderPage(page);
         CBenchEditor::Flush();
         state.PauseTiming();
         SendCommand(ID_FILE_PRINT_PREVIEW);
