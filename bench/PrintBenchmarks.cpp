@@ -74,12 +74,15 @@ void RegisterPrintBenchmarks()
 {
     FillFullDatabase(FullDatabase());
     benchmark::RegisterBenchmark(kPaginate, Paginate)->Unit(benchmark::kMillisecond)->UseRealTime();
-    benchmark::RegisterBenchmark(kNaive, NaivePageStarts)->Unit(benchmark::kMillisecond)->UseRealTime();
+    benchmark::RegisterBenchmark(kNaive, NaivePageStarts)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
 }
 
 void PrintPrintTargets(const CTimeCollector& times)
 {
-    std::printf("\nChannel printout on the full database (10,000 TV channels, %d rows a page)\n", kLinesPerPage);
+    std::printf("\nChannel printout on the full database (10,000 TV channels, %d rows a page)\n",
+                kLinesPerPage);
     const double seconds = times.SecondsPerIteration(kPaginate);
     const double naive = times.SecondsPerIteration(kNaive);
     if (seconds <= 0)
@@ -87,8 +90,9 @@ void PrintPrintTargets(const CTimeCollector& times)
         std::printf("  %-44s not measured in this run\n", "page starts and page count");
         return;
     }
-    std::printf("  %-44s %9.3f ms  (target < %.0f ms)  %s", "page starts and page count", seconds * 1e3,
-                kPaginateTargetMs, seconds * 1e3 < kPaginateTargetMs ? "PASS" : "OVER");
+    std::printf("  %-44s %9.3f ms  (target < %.0f ms)  %s", "page starts and page count",
+                seconds * 1e3, kPaginateTargetMs,
+                seconds * 1e3 < kPaginateTargetMs ? "PASS" : "OVER");
     if (naive > 0)
         std::printf("   counting each page from the start: %.3f ms", naive * 1e3);
     std::printf("\n");

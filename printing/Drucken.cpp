@@ -6,9 +6,9 @@
 #include "printing/PrintSelection.h"
 
 #include <wx/dc.h>
+#include <wx/dcscreen.h>
 #include <wx/display.h>
 #include <wx/pen.h>
-#include <wx/dcscreen.h>
 #include <wx/settings.h>
 #include <wx/toplevel.h>
 
@@ -85,7 +85,8 @@ wxFont CDrucken::PrintFont(wxDC& dc) const
     dc.SetFont(base);
     const int onPage = dc.GetCharHeight();
     if (onScreen > 0 && onPage > 0)
-        base.SetFractionalPointSize(base.GetFractionalPointSize() * onScreen * kPrinterDpi / screenY / onPage);
+        base.SetFractionalPointSize(base.GetFractionalPointSize() * onScreen * kPrinterDpi /
+                                    screenY / onPage);
     return base;
 }
 
@@ -97,7 +98,8 @@ void CDrucken::PrepareDC(wxDC& dc)
     int dcWidth = 0, dcHeight = 0;
     dc.GetSize(&dcWidth, &dcHeight);
     if (page.x > 0 && page.y > 0)
-        dc.SetUserScale(static_cast<double>(dcWidth) / page.x, static_cast<double>(dcHeight) / page.y);
+        dc.SetUserScale(static_cast<double>(dcWidth) / page.x,
+                        static_cast<double>(dcHeight) / page.y);
     if (!font.IsOk())
         font = PrintFont(dc);
     dc.SetFont(font);
@@ -155,7 +157,13 @@ bool CDrucken::OnPrintPage(int page)
         return false;
     PrepareDC(*dc);
     const CPrintTexts texts = Texts();
-    const CPageRequest request{doc->Db(), *filter, pages, scale, texts, [dc](const std::string& text) {
+    const CPageRequest request{doc->Db(),
+                               *filter,
+                               pages,
+                               scale,
+                               texts,
+                               [dc](const std::string& text)
+                               {
                                    wxCoord w = 0, h = 0;
                                    dc->GetTextExtent(wxString::FromUTF8(text), &w, &h);
                                    return static_cast<int>(h);

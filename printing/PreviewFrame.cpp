@@ -2,9 +2,10 @@
 #include "printing/PreviewFrame.h"
 
 CPreviewFrame::CPreviewFrame(wxPrintPreviewBase* preview, wxWindow* parent, const wxString& title,
-                             const CPrintJob& job, std::function<void()> print, std::function<void()> closed)
-    : wxPreviewFrame(preview, parent, title), job(job),
-      print(std::move(print)), closed(std::move(closed))
+                             const CPrintJob& job, std::function<void()> print,
+                             std::function<void()> closed)
+    : wxPreviewFrame(preview, parent, title), job(job), print(std::move(print)),
+      closed(std::move(closed))
 {
     Bind(wxEVT_CLOSE_WINDOW, &CPreviewFrame::OnClose, this);
 }
@@ -16,7 +17,8 @@ void CPreviewFrame::CreateControlBar()
     // settings chosen are kept for the next job.
     m_controlBar->Bind(
         wxEVT_BUTTON,
-        [this](wxCommandEvent&) {
+        [this](wxCommandEvent&)
+        {
             if (print)
                 CallAfter(print);
         },

@@ -13,8 +13,8 @@ class CPreviewFrame : public wxPreviewFrame
   public:
     // `print` runs when the preview's print button is pressed; `closed`
     // after the window has closed.
-    CPreviewFrame(wxPrintPreviewBase* preview, wxWindow* parent, const wxString& title, const CPrintJob& job,
-                  std::function<void()> print, std::function<void()> closed);
+    CPreviewFrame(wxPrintPreviewBase* preview, wxWindow* parent, const wxString& title,
+                  const CPrintJob& job, std::function<void()> print, std::function<void()> closed);
 
     const CPrintJob& Job() const { return job; }
     wxPrintPreviewBase* Preview() const { return m_printPreview; }

@@ -19,8 +19,8 @@
 
 namespace
 {
-const int kCommands[] = {WindowIdOf(ID_FILE_PRINT), WindowIdOf(ID_FILE_PRINT_DIRECT), WindowIdOf(ID_FILE_PRINT_PREVIEW),
-                         WindowIdOf(ID_FILE_PRINT_SETUP)};
+const int kCommands[] = {WindowIdOf(ID_FILE_PRINT), WindowIdOf(ID_FILE_PRINT_DIRECT),
+                         WindowIdOf(ID_FILE_PRINT_PREVIEW), WindowIdOf(ID_FILE_PRINT_SETUP)};
 
 // The short name of a command: the text after the tooltip's line break.
 wxString CommandName(int command)
@@ -33,7 +33,8 @@ wxString CommandName(int command)
 // GTK's running language.
 bool IsFilePrinter(const wxString& printer)
 {
-    return printer == "Print to File" || printer == wxString::FromUTF8(dgettext("gtk30", "Print to File"));
+    return printer == "Print to File" ||
+           printer == wxString::FromUTF8(dgettext("gtk30", "Print to File"));
 }
 
 // After a preview the window that printed takes the whole screen.
@@ -42,13 +43,15 @@ void PlaceAfterPreview(wxWindow* owner)
     if (!owner)
         return;
     const int display = wxDisplay::GetFromWindow(owner);
-    const wxRect screen = wxDisplay(display == wxNOT_FOUND ? 0u : static_cast<unsigned>(display)).GetGeometry();
+    const wxRect screen =
+        wxDisplay(display == wxNOT_FOUND ? 0u : static_cast<unsigned>(display)).GetGeometry();
     owner->SetSize(screen.x, screen.y, screen.width, screen.height);
     owner->Show();
 }
 } // namespace
 
-CPrintCommands::CPrintCommands(wxDocManager& manager, wxWindow& parent) : manager(manager), parent(parent)
+CPrintCommands::CPrintCommands(wxDocManager& manager, wxWindow& parent)
+    : manager(manager), parent(parent)
 {
     // Bound handlers come before the document manager's own ones.
     for (int id : kCommands)
@@ -175,12 +178,14 @@ void CPrintCommands::Preview()
     const wxString title = job.title + " - " + CommandName(ID_FILE_PRINT_PREVIEW);
     wxWeakRef<wxWindow> owner = job.owner;
     auto* frame = new CPreviewFrame(
-        printPreview, &parent, title, job, [this] { Print(true); }, [owner] { PlaceAfterPreview(owner.get()); });
+        printPreview, &parent, title, job, [this] { Print(true); },
+        [owner] { PlaceAfterPreview(owner.get()); });
     frame->InitializeWithModality(wxPreviewFrame_NonModal);
     // A portrait page as high as the screen allows, over the middle of the
     // editor, whose ribbon stays within reach.
     const int display = wxDisplay::GetFromWindow(&parent);
-    const wxRect area = wxDisplay(display == wxNOT_FOUND ? 0u : static_cast<unsigned>(display)).GetClientArea();
+    const wxRect area =
+        wxDisplay(display == wxNOT_FOUND ? 0u : static_cast<unsigned>(display)).GetClientArea();
     const int height = area.height * 9 / 10;
     frame->SetSize(std::min(area.width, height * 3 / 4), height);
     frame->CentreOnParent();

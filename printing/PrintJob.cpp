@@ -28,11 +28,13 @@ CPrintJob CPrintJob::Of(CChildFrame& window)
         job.selection.satellite = tree->SelectedSatellite();
         break;
     case CLeftView::NodeKind::provider:
-        job.selection.network = static_cast<const CNetworkData*>(tree->RecordOf(tree->Tree()->GetSelection()));
+        job.selection.network =
+            static_cast<const CNetworkData*>(tree->RecordOf(tree->Tree()->GetSelection()));
         break;
     case CLeftView::NodeKind::favourites:
         if (CQuellorin9750Doc* doc = window.Document())
-            job.selection.favouriteList = doc->Db().favouriteLists.GetAt(tree->SelectedFavouriteList());
+            job.selection.favouriteList =
+                doc->Db().favouriteLists.GetAt(tree->SelectedFavouriteList());
         break;
     default:
         break;

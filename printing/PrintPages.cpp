@@ -39,8 +39,8 @@ void CPrintPages::Paginate(const CChannelDatabase& db, const CPrintFilter& filte
     pageCount = std::max(1, static_cast<int>(pageStarts.size()));
 }
 
-std::vector<CPrintRow> CPrintPages::RowsOfPage(const CChannelDatabase& db, const CPrintFilter& filter,
-                                               int page) const
+std::vector<CPrintRow> CPrintPages::RowsOfPage(const CChannelDatabase& db,
+                                               const CPrintFilter& filter, int page) const
 {
     std::vector<CPrintRow> rows;
     if (page < 1 || page > static_cast<int>(pageStarts.size()))

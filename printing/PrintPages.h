@@ -55,7 +55,8 @@ class CPrintPages
 
     // The rows of page `page` (from 1) as the tables are now, numbered on
     // from the rows of the pages before it; none for a page outside the job.
-    std::vector<CPrintRow> RowsOfPage(const CChannelDatabase& db, const CPrintFilter& filter, int page) const;
+    std::vector<CPrintRow> RowsOfPage(const CChannelDatabase& db, const CPrintFilter& filter,
+                                      int page) const;
 
   private:
     int linesPerPage = 1;

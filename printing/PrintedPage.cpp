@@ -89,7 +89,8 @@ CPrintedPage BuildPrintedPage(const CPageRequest& request, int page)
             const CServiceData& s = db.services[row.serviceIndex];
             const std::string name = ServiceName(s);
             text(scale.X(kRowNumberX), y, Number4(row.number), PrintAlign::Right);
-            text(scale.X(kChannelNumberX), y, Number4(static_cast<int>(s.channelNumber())), PrintAlign::Right);
+            text(scale.X(kChannelNumberX), y, Number4(static_cast<int>(s.channelNumber())),
+                 PrintAlign::Right);
             text(scale.X(kNameX), y, name, PrintAlign::Left);
             if (const CTransponderData* t = ShownTransponder(db, s))
             {

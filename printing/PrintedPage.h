@@ -37,14 +37,14 @@ struct CPageLine
 // document's title for the footer.
 struct CPrintTexts
 {
-    std::string emptyPrintout;  // 106
-    std::string channelNumber;  // 107
-    std::string name;           // 108
-    std::string satellite;      // 110
-    std::string page;           // 129
-    std::string tvList;         // 135
-    std::string radioList;      // 136
-    std::string transponder;    // 137
+    std::string emptyPrintout;   // 106
+    std::string channelNumber;   // 107
+    std::string name;            // 108
+    std::string satellite;       // 110
+    std::string page;            // 129
+    std::string tvList;          // 135
+    std::string radioList;       // 136
+    std::string transponder;     // 137
     CPrintTitleWords titleWords; // 151 to 154
     std::string documentTitle;
 };

@@ -90,12 +90,22 @@ void PreviewAllPages(benchmark::State& state)
     state.counters["pages"] = pages;
 }
 
-const bool registered = [] {
-    benchmark::RegisterBenchmark(kPreview, PreviewPage1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
-    benchmark::RegisterBenchmark(kAllPages, PreviewAllPages)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
-    return AddGuiTargetSummary([](const CTimeCollector& times) {
-        PrintTarget("print preview of 10,000 TV channels, page 1 shown", times.SecondsPerIteration(kPreview),
-                    kPreviewTargetMs, times.SecondsPerIteration(kAllPages), "every page drawn first");
-    });
+const bool registered = []
+{
+    benchmark::RegisterBenchmark(kPreview, PreviewPage1)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime()
+        ->Iterations(10);
+    benchmark::RegisterBenchmark(kAllPages, PreviewAllPages)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime()
+        ->Iterations(3);
+    return AddGuiTargetSummary(
+        [](const CTimeCollector& times)
+        {
+            PrintTarget("print preview of 10,000 TV channels, page 1 shown",
+                        times.SecondsPerIteration(kPreview), kPreviewTargetMs,
+                        times.SecondsPerIteration(kAllPages), "every page drawn first");
+        });
 }();
 } // namespace

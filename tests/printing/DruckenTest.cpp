@@ -38,10 +38,12 @@ class DruckenTest : public AppFixture
 
     void Fill(const std::function<void(CChannelDatabase&)>& channels)
     {
-        doc->Edit("fill", [&channels](CChannelDatabase& db) {
-            FillPrintTestTables(db);
-            channels(db);
-        });
+        doc->Edit("fill",
+                  [&channels](CChannelDatabase& db)
+                  {
+                      FillPrintTestTables(db);
+                      channels(db);
+                  });
     }
 
     CPrintJob Job(const CPrintSelection& selection)
@@ -150,10 +152,12 @@ TEST_F(DruckenTest, HundredChannelsOnFortyFiveLinesMakeThreePages)
 
 TEST_F(DruckenTest, ChannelWithoutNameIsSkippedWithoutAGap)
 {
-    Fill([](CChannelDatabase& db) {
-        PlaceChannels(db, 0, 100);
-        SetServiceName(db.services[20], "");
-    });
+    Fill(
+        [](CChannelDatabase& db)
+        {
+            PlaceChannels(db, 0, 100);
+            SetServiceName(db.services[20], "");
+        });
     CDrucken printout(Job({}));
     const CPrinted printed = Print(printout);
 
@@ -177,11 +181,13 @@ TEST_F(DruckenTest, ChannelWithoutNameIsSkippedWithoutAGap)
 
 TEST_F(DruckenTest, FavouriteListOfTheRadioListPrintsItsRadioMembers)
 {
-    Fill([](CChannelDatabase& db) {
-        PlaceChannels(db, 0, 10, 0x04);
-        PlaceChannels(db, kFirstRadio, 6, 0x00);
-        PlaceChannels(db, kFirstRadio + 6, 4, 0x04);
-    });
+    Fill(
+        [](CChannelDatabase& db)
+        {
+            PlaceChannels(db, 0, 10, 0x04);
+            PlaceChannels(db, kFirstRadio, 6, 0x00);
+            PlaceChannels(db, kFirstRadio + 6, 4, 0x04);
+        });
     CPrintSelection selection;
     selection.favouriteList = doc->Db().favouriteLists.GetAt(2);
     selection.listKind = kRadioList;
@@ -192,11 +198,13 @@ TEST_F(DruckenTest, FavouriteListOfTheRadioListPrintsItsRadioMembers)
     std::vector<int> services;
     for (const CPrintRow& row : printed.pages[0].rows)
         services.push_back(row.serviceIndex);
-    EXPECT_EQ(services, (std::vector<int>{kFirstRadio + 6, kFirstRadio + 7, kFirstRadio + 8, kFirstRadio + 9}));
+    EXPECT_EQ(services, (std::vector<int>{kFirstRadio + 6, kFirstRadio + 7, kFirstRadio + 8,
+                                          kFirstRadio + 9}));
     EXPECT_EQ(RowNumbers(printed.pages[0], printout.Scale()), (std::vector<int>{1, 2, 3, 4}));
     const std::string heading = printed.pages[0].texts.front().text;
     EXPECT_EQ(heading, std::string(ResourceString(IDS_PRINT_RADIO_LIST).utf8_str()) + " " +
-                           std::string(ResourceString(IDS_PRINT_FAVOURITE_LIST).utf8_str()) + ": FAV 3");
+                           std::string(ResourceString(IDS_PRINT_FAVOURITE_LIST).utf8_str()) +
+                           ": FAV 3");
 }
 
 TEST_F(DruckenTest, NothingToPrintGivesOnePageWithTheEmptyListText)
@@ -211,7 +219,8 @@ TEST_F(DruckenTest, NothingToPrintGivesOnePageWithTheEmptyListText)
     EXPECT_TRUE(printed.pages[0].rows.empty());
     bool found = false;
     for (const CPageText& text : printed.pages[0].texts)
-        found = found || (text.x == 500 && text.y == 500 && text.text == ResourceString(IDS_EMPTY_LIST).utf8_str());
+        found = found || (text.x == 500 && text.y == 500 &&
+                          text.text == ResourceString(IDS_EMPTY_LIST).utf8_str());
     EXPECT_TRUE(found);
 }
 

@@ -56,7 +56,8 @@ class PrintCommandsTest : public AppFixture
     wxTreeItemId Node(const wxTreeItemId& parent, const wxString& text)
     {
         wxTreeItemIdValue cookie;
-        for (wxTreeItemId c = tree->GetFirstChild(parent, cookie); c.IsOk(); c = tree->GetNextChild(parent, cookie))
+        for (wxTreeItemId c = tree->GetFirstChild(parent, cookie); c.IsOk();
+             c = tree->GetNextChild(parent, cookie))
         {
             if (tree->GetItemText(c).Contains(text))
                 return c;
@@ -96,7 +97,8 @@ class PrintCommandsTest : public AppFixture
     std::vector<bool> Asked(int command)
     {
         std::vector<bool> asked;
-        dialogs = [&asked](wxDialog& dialog) {
+        dialogs = [&asked](wxDialog& dialog)
+        {
             auto* print = dynamic_cast<wxGtkPrintDialog*>(&dialog);
             EXPECT_NE(print, nullptr) << "not the print dialog";
             if (print)
@@ -197,7 +199,8 @@ TEST_F(PrintCommandsTest, PrintWhilePreviewingClosesThePreviewAndPrints)
 TEST_F(PrintCommandsTest, PageSetupOpensThePageSetupDialog)
 {
     int asked = 0;
-    dialogs = [&asked](wxDialog& dialog) {
+    dialogs = [&asked](wxDialog& dialog)
+    {
         EXPECT_NE(dynamic_cast<wxPageSetupDialogBase*>(&dialog), nullptr);
         ++asked;
         return wxID_CANCEL;

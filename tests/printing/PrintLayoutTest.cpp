@@ -54,13 +54,15 @@ class PrintLayoutTest : public ::testing::Test
 
     CPrintedPage Page(const CPrintFilter& filter, const CPrintPages& pages, int page) const
     {
-        const CPageRequest request{db, filter, pages, CPageScale::Of(kPageWidthUnits, kPageHeightUnits), texts,
-                                   [](const std::string&) { return kLineHeight; }};
+        const CPageRequest request{db,    filter,
+                                   pages, CPageScale::Of(kPageWidthUnits, kPageHeightUnits),
+                                   texts, [](const std::string&) { return kLineHeight; }};
         return BuildPrintedPage(request, page);
     }
 
     CChannelDatabase db;
-    CPrintTexts texts = [] {
+    CPrintTexts texts = []
+    {
         CPrintTexts t;
         t.emptyPrintout = "Nothing";
         t.page = "Page";
@@ -131,7 +133,8 @@ TEST_F(PrintLayoutTest, PagesStartEveryLinesPerPageRows)
         {
             const std::vector<CPrintRow> rows = pages.RowsOfPage(db, filter, p);
             ASSERT_FALSE(rows.empty());
-            EXPECT_EQ(static_cast<int>(pages.PageStarts()[static_cast<size_t>(p - 1)]), rows.front().serviceIndex);
+            EXPECT_EQ(static_cast<int>(pages.PageStarts()[static_cast<size_t>(p - 1)]),
+                      rows.front().serviceIndex);
             EXPECT_EQ(rows.front().serviceIndex, 2 * (rows.front().number - 1));
             firstNumbers.push_back(rows.front().number);
         }
@@ -189,17 +192,24 @@ TEST_F(PrintLayoutTest, EachSelectionKindPrintsItsChannelsOfTheShownList)
     };
     const Case cases[] = {
         {"all TV", {nullptr, nullptr, nullptr, nullptr, kTvList}, {0, 1, 2}},
-        {"all radio", {nullptr, nullptr, nullptr, nullptr, kRadioList}, {kFirstRadio, kFirstRadio + 1}},
+        {"all radio",
+         {nullptr, nullptr, nullptr, nullptr, kRadioList},
+         {kFirstRadio, kFirstRadio + 1}},
         {"favourites 1, TV", {nullptr, nullptr, nullptr, fav1, kTvList}, {0, 1}},
         {"favourites 1, radio", {nullptr, nullptr, nullptr, fav1, kRadioList}, {kFirstRadio}},
         {"favourites 2, TV", {nullptr, nullptr, nullptr, fav2, kTvList}, {0}},
         {"transponder 1", {&db.transponders[1], nullptr, nullptr, nullptr, kTvList}, {1}},
-        {"transponder 0, radio", {&db.transponders[0], nullptr, nullptr, nullptr, kRadioList},
+        {"transponder 0, radio",
+         {&db.transponders[0], nullptr, nullptr, nullptr, kRadioList},
          {kFirstRadio, kFirstRadio + 1}},
         {"satellite Astra", {nullptr, &db.satellites[0], nullptr, nullptr, kTvList}, {0}},
-        {"its twin at the same position", {nullptr, &db.satellites[2], nullptr, nullptr, kTvList}, {0}},
+        {"its twin at the same position",
+         {nullptr, &db.satellites[2], nullptr, nullptr, kTvList},
+         {0}},
         {"provider 1", {nullptr, nullptr, &db.networks[1], nullptr, kTvList}, {1}},
-        {"provider 1, radio", {nullptr, nullptr, &db.networks[1], nullptr, kRadioList}, {kFirstRadio + 1}},
+        {"provider 1, radio",
+         {nullptr, nullptr, &db.networks[1], nullptr, kRadioList},
+         {kFirstRadio + 1}},
         {"a list not in the document", {nullptr, nullptr, nullptr, &foreignList, kTvList}, {}},
     };
     for (const Case& c : cases)
@@ -223,9 +233,15 @@ TEST_F(PrintLayoutTest, TransponderComesBeforeSatelliteBeforeProviderBeforeFavou
     };
     const Case cases[] = {
         {{t, s, n, f, kTvList}, PrintKind::Transponder, "TV list Transponder: 11100 V 27500 "},
-        {{nullptr, s, n, f, kTvList}, PrintKind::Satellite, "TV list Satellite: " + SatelliteLabel(*s)},
-        {{nullptr, nullptr, n, f, kRadioList}, PrintKind::Network, "Radio list Provider: Alpha Media"},
-        {{nullptr, nullptr, nullptr, f, kTvList}, PrintKind::FavouriteList, "TV list Favourites: FAV 1"},
+        {{nullptr, s, n, f, kTvList},
+         PrintKind::Satellite,
+         "TV list Satellite: " + SatelliteLabel(*s)},
+        {{nullptr, nullptr, n, f, kRadioList},
+         PrintKind::Network,
+         "Radio list Provider: Alpha Media"},
+        {{nullptr, nullptr, nullptr, f, kTvList},
+         PrintKind::FavouriteList,
+         "TV list Favourites: FAV 1"},
         {{nullptr, nullptr, nullptr, nullptr, kRadioList}, PrintKind::All, "Radio list "},
     };
     for (const Case& c : cases)
@@ -280,10 +296,10 @@ TEST_F(PrintLayoutTest, PageShowsHeadingTitlesRowsAndFooter)
         PrintAlign align;
     };
     const Cell cells[] = {
-        {400, 0, "   1", PrintAlign::Right},   {700, 0, "   7", PrintAlign::Right},
-        {790, 0, "Das Erste", PrintAlign::Left}, {2420, 0, "Astra", PrintAlign::Left},
+        {400, 0, "   1", PrintAlign::Right},           {700, 0, "   7", PrintAlign::Right},
+        {790, 0, "Das Erste", PrintAlign::Left},       {2420, 0, "Astra", PrintAlign::Left},
         {3450, 0, "11000 H 27500 ", PrintAlign::Left}, {4530, 0, "  100", PrintAlign::Right},
-        {4640, 0, "\xE2\x82\xAC", PrintAlign::Right}, {2420, 1, "", PrintAlign::Left},
+        {4640, 0, "\xE2\x82\xAC", PrintAlign::Right},  {2420, 1, "", PrintAlign::Left},
         {3450, 1, "11200 H 27500 ", PrintAlign::Left}, {4640, 1, "", PrintAlign::Right},
     };
     for (const Cell& cell : cells)

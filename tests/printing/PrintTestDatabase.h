@@ -51,8 +51,9 @@ inline void FillPrintTestTables(CChannelDatabase& db)
 }
 
 // A used channel in `slot`: "Channel <slot>" unless a name is given.
-inline CServiceData& PlaceChannel(CChannelDatabase& db, int slot, int transponder = 0, int network = 0,
-                                  uint8_t favourites = 0, const char* name = nullptr)
+inline CServiceData& PlaceChannel(CChannelDatabase& db, int slot, int transponder = 0,
+                                  int network = 0, uint8_t favourites = 0,
+                                  const char* name = nullptr)
 {
     CServiceData& s = db.services[slot];
     s.setServiceId(static_cast<uint16_t>(100 + slot));
