@@ -4,6 +4,7 @@
 #include "bench/ChannelRowsBenchmarks.h"
 #include "bench/DatabaseBenchmarks.h"
 #include "bench/EditBenchmarks.h"
+#include "bench/PrintBenchmarks.h"
 #include "bench/TargetSummary.h"
 #include "bench/TimeCollector.h"
 
@@ -21,6 +22,7 @@ int main(int argc, char** argv)
     const CBenchSetup setup = RegisterDatabaseBenchmarks();
     const CRowsBenchSetup rowsSetup = RegisterChannelRowsBenchmarks();
     RegisterEditBenchmarks();
+    RegisterPrintBenchmarks();
     std::fflush(stdout);
 
     // The results always go to the console in the library's table form;
@@ -35,6 +37,7 @@ int main(int argc, char** argv)
     PrintTargetSummary(times, setup);
     PrintChannelRowsTargets(times, rowsSetup);
     PrintEditTargets(times);
+    PrintPrintTargets(times);
     benchmark::Shutdown();
     return 0;
 }

@@ -15,6 +15,7 @@
 #include "languages/Resources.h"
 #include "languages/WindowIds.h"
 #include "options/OptionsEvents.h"
+#include "printing/Drucken.h"
 
 #include <algorithm>
 
@@ -91,6 +92,11 @@ void CQuellorin9750View::OnUpdate(wxView*, wxObject* hint)
         Refill();
         SelectServices(selected);
     }
+}
+
+wxPrintout* CQuellorin9750View::OnCreatePrintout()
+{
+    return CDrucken::Of(dynamic_cast<CChildFrame*>(GetFrame()));
 }
 
 void CQuellorin9750View::OnSetFocus(wxFocusEvent& event)

@@ -51,6 +51,7 @@ public:
     wxWindow* CreateList(CQuellorin9750Doc* doc, CChildFrame* frame, wxWindow* parent);
     void OnDraw(wxDC*) override {}
     void OnUpdate(wxView* sender, wxObject* hint) override;
+    wxPrintout* OnCreatePrintout() override;
     // The document window's tree view closes the document; the list goes
     // along with the window.
     bool OnClose(bool) override { return true; }

@@ -23,6 +23,7 @@
 #include "panes/PropertiesWnd.h"
 #include "panes/SatelliteWnd.h"
 #include "panes/TransponderWnd.h"
+#include "printing/PrintCommands.h"
 
 #include <wx/app.h>
 #include <wx/aui/auibook.h>
@@ -77,6 +78,7 @@ CMainFrame::CMainFrame(wxDocManager* manager)
 
 CMainFrame::~CMainFrame()
 {
+    printCommands.reset();
     if (zoomControl)
         wxGetApp().settings.listWidth = zoomControl->Slider()->GetValue();
     dockManager.UnInit();
@@ -106,6 +108,7 @@ bool CMainFrame::Create()
 
     ApplyLook(applicationLook);
 
+    printCommands = std::make_unique<CPrintCommands>(*m_docManager, *this);
     SetDropTarget(new CFileDropTarget(m_docManager));
     Bind(wxEVT_MENU, &CMainFrame::OnLook, this, kFirstLook, kLastLook);
     Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateLook, this, kFirstLook, kLastLook);
@@ -292,6 +295,8 @@ void CMainFrame::WindowClosing(const CQuellorin9750Doc* document)
     transponderPane->ShowRecord(nullptr, true);
     if (document && searchPane->Services() == &document->Db().services)
         searchPane->Detach();
+    if (printCommands)
+        printCommands->DocumentClosing(document);
     CallAfter([this] {
         ShowPanesForActiveDocument();
         UpdateTitle();

@@ -7,7 +7,10 @@
 #include <wx/docmdi.h>
 #include <wx/docview.h>
 
+#include <memory>
+
 class CChildFrame;
+class CPrintCommands;
 class CChannelSucheDlg;
 class CPropertiesWnd;
 class CQuellorin9750Doc;
@@ -52,6 +55,9 @@ public:
     CChannelSucheDlg& SearchPane() const { return *searchPane; }
     // Shows a pane (docked or floating) and gives it the focus.
     void ShowAndActivatePane(wxWindow* pane);
+
+    // Print, print directly, print preview and page setup.
+    CPrintCommands& PrintCommands() const { return *printCommands; }
 
     wxRibbonBar* Ribbon() const { return ribbon; }
     wxAuiManager& DockManager() { return dockManager; }
@@ -105,6 +111,7 @@ private:
     // The Office 2007 colour style that looks 211 to 214 keep.
     int office2007Style = 215;
     CZoomControl* zoomControl = nullptr;
+    std::unique_ptr<CPrintCommands> printCommands;
 };
 
 // The application's main frame, or null before it exists or after it went.

@@ -13,6 +13,7 @@
 #include "frame/ChildFrame.h"
 #include "languages/ResourceIds.h"
 #include "options/OptionsEvents.h"
+#include "printing/Drucken.h"
 #include "tree/SatelliteTreeLabel.h"
 
 #include <wx/aui/aui.h>
@@ -180,6 +181,11 @@ const CFavoritenInfo* CLeftView::FavouriteListAt(const wxPoint& screen) const
 {
     const wxTreeItemId node = NodeAt(screen);
     return KindOf(node) == NodeKind::favourites ? static_cast<const CFavoritenInfo*>(RecordOf(node)) : nullptr;
+}
+
+wxPrintout* CLeftView::OnCreatePrintout()
+{
+    return CDrucken::Of(Frame());
 }
 
 void CLeftView::OnUpdate(wxView*, wxObject* hint)

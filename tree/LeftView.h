@@ -33,6 +33,7 @@ public:
     bool OnCreate(wxDocument* doc, long flags) override;
     void OnDraw(wxDC*) override {}
     void OnUpdate(wxView* sender, wxObject* hint) override;
+    wxPrintout* OnCreatePrintout() override;
 
     // Makes the tree control inside the document window's splitter.
     wxWindow* CreateTree(wxWindow* parent);

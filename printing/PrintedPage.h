@@ -1,0 +1,79 @@
+// What one page of a channel printout shows, in device pixels: the heading,
+// the seven column titles with their lines, the rows and the footer. Plain
+// C++: the printout paints it, tests read it.
+#pragma once
+
+#include "printing/PrintPages.h"
+#include "printing/PrintSelection.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+enum class PrintAlign
+{
+    Left,
+    // The text ends at x.
+    Right,
+};
+
+struct CPageText
+{
+    int x;
+    // The top of the text.
+    int y;
+    std::string text;
+    PrintAlign align;
+};
+
+struct CPageLine
+{
+    int x1;
+    int x2;
+    int y;
+};
+
+// The texts of the language library a page is made of (UTF-8), and the
+// document's title for the footer.
+struct CPrintTexts
+{
+    std::string emptyPrintout;   // 106
+    std::string channelNumber;   // 107
+    std::string name;            // 108
+    std::string satellite;       // 110
+    std::string page;            // 129
+    std::string tvList;          // 135
+    std::string radioList;       // 136
+    std::string transponder;     // 137
+    CPrintTitleWords titleWords; // 151 to 154
+    std::string documentTitle;
+};
+
+struct CPrintedPage
+{
+    std::vector<CPageText> texts;
+    std::vector<CPageLine> lines;
+    // The rows the page prints, in order.
+    std::vector<CPrintRow> rows;
+    // Where the footer's line is drawn.
+    int footerLineY = 0;
+};
+
+// The height a text takes in device pixels, as the printer draws it.
+using TextHeight = std::function<int(const std::string& text)>;
+
+struct CPageRequest
+{
+    const CChannelDatabase& db;
+    const CPrintFilter& filter;
+    const CPrintPages& pages;
+    CPageScale scale;
+    const CPrintTexts& texts;
+    TextHeight textHeight;
+};
+
+// Page `page` (from 1) as the tables are now.
+CPrintedPage BuildPrintedPage(const CPageRequest& request, int page);
+
+// The heading: the list's name and the selected record's title.
+std::string PrintHeading(const CPrintFilter& filter, const CPrintTexts& texts);
