@@ -77,8 +77,9 @@ void CDockingManager::InitAutoHide()
                          .BestSize(size)
                          .Hide());
     }
-    // The frame sees the pane buttons first; a docked pane's pin collapses it.
-    frame->Bind(wxEVT_AUI_PANE_BUTTON, &CDockingManager::OnPaneButton, this);
+    // Ahead of the toolkit's own handling, which floats a pinned pane: a
+    // docked pane's pin collapses it.
+    Bind(wxEVT_AUI_PANE_BUTTON, &CDockingManager::OnPaneButton, this);
 }
 
 CAutoHideBar* CDockingManager::Bar(int edge) const

@@ -11,7 +11,7 @@ class CPropertiesWnd : public CPropertyPane<CServiceData>
 {
 public:
     // Item ids of the grid's properties.
-    enum Item : int
+    enum ItemId : int
     {
         kName = 11,
         kServiceId = 12,

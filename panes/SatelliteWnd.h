@@ -8,7 +8,7 @@
 class CSatelliteWnd : public CPropertyPane<CSatelliteData>
 {
 public:
-    enum Item : int
+    enum ItemId : int
     {
         kName = 100,
         kPosition = 103,

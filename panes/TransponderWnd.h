@@ -11,7 +11,7 @@
 class CTransponderWnd : public CPropertyPane<CTransponderData>
 {
 public:
-    enum Item : int
+    enum ItemId : int
     {
         kSatellite = 14,
         kFrequency = 15,
