@@ -492,8 +492,8 @@ void CAutoHideBar::OnPaint(wxPaintEvent&)
         dc.SetBrush(wxBrush(art->GetColour(out ? wxAUI_DOCKART_ACTIVE_CAPTION_COLOUR
                                                : wxAUI_DOCKART_INACTIVE_CAPTION_COLOUR)));
         dc.DrawRectangle(tab);
-        dc.SetTextForeground(art->GetColour(out ? wxAUI_DOCKART_ACTIVE_CAPTION_TEXT_COLOUR
-                                                : wxAUI_DOCKART_INACTIVE_CAPTION_TEXT_COLOUR));
+        // The looks give light text to active captions, too light on a tab.
+        dc.SetTextForeground(art->GetColour(wxAUI_DOCKART_INACTIVE_CAPTION_TEXT_COLOUR));
         const wxSize text = dc.GetTextExtent(c->info.caption);
         if (Vertical())
         {
@@ -569,8 +569,8 @@ void CSlidePanel::OnPaint(wxPaintEvent&)
     wxAuiDockArt* art = manager.GetArtProvider();
     const wxSize client = GetClientSize();
     const wxRect bar(0, 0, client.x, kCaptionHeight);
-    dc.GradientFillLinear(bar, art->GetColour(wxAUI_DOCKART_ACTIVE_CAPTION_COLOUR),
-                          art->GetColour(wxAUI_DOCKART_ACTIVE_CAPTION_GRADIENT_COLOUR), wxSOUTH);
+    dc.GradientFillLinear(bar, art->GetColour(wxAUI_DOCKART_INACTIVE_CAPTION_COLOUR),
+                          art->GetColour(wxAUI_DOCKART_INACTIVE_CAPTION_GRADIENT_COLOUR), wxSOUTH);
     int x = 4;
     if (icon.IsOk())
     {
@@ -578,11 +578,10 @@ void CSlidePanel::OnPaint(wxPaintEvent&)
         x += icon.GetWidth() + 4;
     }
     dc.SetFont(GetFont());
-    dc.SetTextForeground(art->GetColour(wxAUI_DOCKART_ACTIVE_CAPTION_TEXT_COLOUR));
+    dc.SetTextForeground(art->GetColour(wxAUI_DOCKART_INACTIVE_CAPTION_TEXT_COLOUR));
     dc.DrawText(caption, x, (kCaptionHeight - dc.GetCharHeight()) / 2);
     // The pin, as the docked caption draws it: pinning docks the pane again.
     wxAuiPaneInfo shown;
-    shown.state |= wxAuiPaneInfo::optionActive;
     art->DrawPaneButton(dc, this, wxAUI_BUTTON_PIN, wxAUI_BUTTON_STATE_NORMAL, PinRect(), shown);
 }
 

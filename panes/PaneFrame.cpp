@@ -29,7 +29,8 @@ CPaneFrame::CPaneFrame(wxWindow* parent, wxWindowID id, const wxColour& groupBac
 
 void CPaneFrame::CreatePane()
 {
-    grid = new wxPropertyGridManager(this, kGridId, wxDefaultPosition, wxDefaultSize,
+    // Made at a real size: a tiny one gives its description area a negative width.
+    grid = new wxPropertyGridManager(this, kGridId, wxDefaultPosition, wxSize(200, 200),
                                      wxPG_DESCRIPTION | wxPG_BOLD_MODIFIED | wxPG_SPLITTER_AUTO_CENTER |
                                          wxPG_NO_INTERNAL_BORDER);
     grid->ShowHeader(false);
@@ -93,6 +94,10 @@ void CPaneFrame::LayOutPane()
         return;
     const wxSize client = GetClientSize();
     const int toolbarHeight = toolbar->GetBestSize().y;
+    // Not yet laid out by the docking: the grid's description area cannot
+    // take a size below its margins.
+    if (client.x < 40 || client.y < toolbarHeight + 40)
+        return;
     toolbar->SetSize(0, 0, client.x, toolbarHeight);
     grid->SetSize(0, toolbarHeight, client.x, std::max(0, client.y - toolbarHeight));
 }

@@ -117,3 +117,49 @@ TEST_F(AutoHide, CollapsedPanesStayCollapsedAfterARestart)
     EXPECT_TRUE(MainFrame()->SatellitePane().IsShownOnScreen());
 }
 } // namespace
+
+namespace
+{
+TEST_F(AutoHide, EveryEdgeHasItsBarAndItsPanesSlideOutBesideIt)
+{
+    ASSERT_TRUE(Start());
+    NewDocument();
+    CDockingManager& docking = MainFrame()->DockManager();
+    wxWindow* pane = &MainFrame()->SatellitePane();
+    for (int edge : {wxAUI_DOCK_TOP, wxAUI_DOCK_RIGHT, wxAUI_DOCK_BOTTOM, wxAUI_DOCK_LEFT})
+    {
+        SCOPED_TRACE(edge);
+        docking.GetPane(pane).Direction(edge).Layer(0).Row(1).Position(0).BestSize(220, 180);
+        docking.Update();
+        docking.Collapse(pane);
+        Flush();
+        ASSERT_EQ(docking.EdgeOf(pane), edge);
+        CAutoHideBar* bar = docking.Bar(edge);
+        ASSERT_TRUE(bar->IsShownOnScreen());
+        docking.SlideOut(pane, false);
+        docking.FinishSliding();
+        Flush();
+        const wxRect out = pane->GetParent()->GetScreenRect();
+        const wxRect beside = bar->GetScreenRect();
+        switch (edge)
+        {
+        case wxAUI_DOCK_TOP:
+            EXPECT_NEAR(out.GetTop(), beside.GetBottom() + 1, 2);
+            break;
+        case wxAUI_DOCK_BOTTOM:
+            EXPECT_NEAR(out.GetBottom() + 1, beside.GetTop(), 2);
+            break;
+        case wxAUI_DOCK_LEFT:
+            EXPECT_NEAR(out.GetLeft(), beside.GetRight() + 1, 2);
+            break;
+        default:
+            EXPECT_NEAR(out.GetRight() + 1, beside.GetLeft(), 2);
+            break;
+        }
+        docking.Restore(pane);
+        Flush();
+        EXPECT_EQ(docking.GetPane(pane).dock_direction, edge);
+        EXPECT_FALSE(bar->IsShownOnScreen());
+    }
+}
+} // namespace
