@@ -308,9 +308,23 @@ void CDockingManager::FinishSliding()
         Step();
 }
 
+bool CDockingManager::PointerAndFocusLeft(const wxWindow* pane, const wxPoint& pointer, const wxWindow* focus) const
+{
+    const CCollapsed* c = Find(pane);
+    if (!c)
+        return true;
+    const CAutoHideBar* bar = bars[c->edge - 1];
+    wxRect tab = bar->TabRect(pane);
+    tab.SetPosition(bar->ClientToScreen(tab.GetPosition()));
+    const bool pointed = c->panel->GetScreenRect().Contains(pointer) || tab.Contains(pointer);
+    // The grid's drop-down lists are windows of their own, below the pane.
+    const bool focused = focus && (focus == c->panel || c->panel->IsDescendant(const_cast<wxWindow*>(focus)));
+    return !pointed && !focused;
+}
+
 void CDockingManager::OnWatch(wxTimerEvent&)
 {
-    const wxPoint mouse = wxGetMousePosition();
+    const wxPoint pointer = wxGetMousePosition();
     wxWindow* focus = wxWindow::FindFocus();
     bool anyOut = false;
     for (CCollapsed& c : collapsed)
@@ -318,12 +332,7 @@ void CDockingManager::OnWatch(wxTimerEvent&)
         if (!c.panel->IsShown() || (sliding == c.window && !slidingOut))
             continue;
         anyOut = true;
-        CAutoHideBar* bar = bars[c.edge - 1];
-        wxRect tab = bar->TabRect(c.window);
-        tab.SetPosition(bar->ClientToScreen(tab.GetPosition()));
-        const bool pointed = c.panel->GetScreenRect().Contains(mouse) || tab.Contains(mouse);
-        const bool focused = focus && (focus == c.panel || c.panel->IsDescendant(focus));
-        if (!pointed && !focused)
+        if (!holdSlidOut && PointerAndFocusLeft(c.window, pointer, focus))
             SlideIn(c.window);
     }
     if (!anyOut)

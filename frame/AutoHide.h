@@ -39,6 +39,12 @@ public:
     bool IsSlidOut(const wxWindow* pane) const;
     // Ends a running slide at once.
     void FinishSliding();
+    // Whether a slid-out pane goes back now: neither the pointer nor the
+    // focus is on it or on its tab.
+    bool PointerAndFocusLeft(const wxWindow* pane, const wxPoint& pointer, const wxWindow* focus) const;
+    // Keeps slid-out panes out whatever the pointer does (for tests, whose
+    // display the pointer and the focus of other programs share).
+    void HoldSlidOut(bool hold) { holdSlidOut = hold; }
     // The edge a collapsed pane's tab sits on (wxAUI_DOCK_LEFT ...), 0 when
     // it is not collapsed.
     int EdgeOf(const wxWindow* pane) const;
@@ -86,6 +92,7 @@ private:
     wxWindow* sliding = nullptr;
     int slideStep = 0;
     bool slidingOut = false;
+    bool holdSlidOut = false;
 };
 
 // A bar of tabs on one edge of the main window, one tab per collapsed pane.

@@ -5,6 +5,7 @@
 
 #include "frame/AutoHide.h"
 #include "frame/ChildFrame.h"
+#include "frame/ColouredTabArt.h"
 #include "frame/MainFrame.h"
 #include "languages/ResourceIds.h"
 #include "languages/Resources.h"
@@ -13,7 +14,12 @@
 #include "panes/SatelliteWnd.h"
 #include "panes/TransponderWnd.h"
 
+#include <wx/aui/tabart.h>
+#include <wx/propgrid/propgrid.h>
+#include <wx/toplevel.h>
 #include <wx/uiaction.h>
+
+#include <set>
 
 namespace
 {
@@ -54,6 +60,7 @@ TEST_F(AutoHide, PinCollapsesToATabThatSlidesThePaneOutAndPinningAgainDocksIt)
     EXPECT_FALSE(bar->TabRect(pane).Intersects(bar->TabRect(&MainFrame()->SatellitePane())));
 
     // The pane command slides it out over the documents, beside its tab.
+    docking.HoldSlidOut(true);
     Command(ID_VIEW_SERVICE_PANE);
     docking.FinishSliding();
     Flush();
@@ -65,14 +72,18 @@ TEST_F(AutoHide, PinCollapsesToATabThatSlidesThePaneOutAndPinningAgainDocksIt)
     EXPECT_TRUE(out.Intersects(documents)) << "over the document area";
     EXPECT_GE(out.width, docked.width - 2);
 
-    // Pointer and focus elsewhere: it slides back.
-    MainFrame()->ActiveDocumentWindow()->SetFocus();
-    wxUIActionSimulator().MouseMove(MainFrame()->ActiveDocumentWindow()->GetScreenRect().GetTopLeft() + wxPoint(20, 20));
-    for (int i = 0; i < 100 && docking.IsSlidOut(pane); ++i)
-    {
-        Flush();
-        wxMilliSleep(10);
-    }
+    // It goes back once neither the pointer nor the focus is on it or its tab.
+    const wxPoint inside = out.GetPosition() + wxPoint(30, 30);
+    const wxPoint onTab = bar->ClientToScreen(bar->TabRect(pane).GetPosition() + wxPoint(3, 3));
+    const wxPoint elsewhere = MainFrame()->GetClientWindow()->GetScreenRect().GetPosition() + wxPoint(20, 20);
+    wxWindow* list = MainFrame()->ActiveDocumentWindow();
+    EXPECT_FALSE(docking.PointerAndFocusLeft(pane, inside, list));
+    EXPECT_FALSE(docking.PointerAndFocusLeft(pane, onTab, list));
+    EXPECT_FALSE(docking.PointerAndFocusLeft(pane, elsewhere, MainFrame()->PropertiesPane().PropertyGrid()));
+    EXPECT_TRUE(docking.PointerAndFocusLeft(pane, elsewhere, list));
+    EXPECT_TRUE(docking.PointerAndFocusLeft(pane, elsewhere, nullptr));
+    docking.HoldSlidOut(false);
+    docking.SlideIn(pane);
     docking.FinishSliding();
     EXPECT_FALSE(docking.IsSlidOut(pane));
     EXPECT_FALSE(pane->IsShownOnScreen());
@@ -136,6 +147,7 @@ TEST_F(AutoHide, EveryEdgeHasItsBarAndItsPanesSlideOutBesideIt)
         ASSERT_EQ(docking.EdgeOf(pane), edge);
         CAutoHideBar* bar = docking.Bar(edge);
         ASSERT_TRUE(bar->IsShownOnScreen());
+        docking.HoldSlidOut(true);
         docking.SlideOut(pane, false);
         docking.FinishSliding();
         Flush();
@@ -160,6 +172,54 @@ TEST_F(AutoHide, EveryEdgeHasItsBarAndItsPanesSlideOutBesideIt)
         Flush();
         EXPECT_EQ(docking.GetPane(pane).dock_direction, edge);
         EXPECT_FALSE(bar->IsShownOnScreen());
+    }
+}
+} // namespace
+
+namespace
+{
+using PaneLooks = AppFixture;
+
+TEST_F(PaneLooks, PanesShowTheirIconsDockedAndFloatingAndDocumentTabsTheirOwnColours)
+{
+    ASSERT_TRUE(Start());
+    CDockingManager& docking = MainFrame()->DockManager();
+    for (wxWindow* pane : {static_cast<wxWindow*>(&MainFrame()->PropertiesPane()),
+                           static_cast<wxWindow*>(&MainFrame()->TransponderPane()),
+                           static_cast<wxWindow*>(&MainFrame()->SatellitePane()),
+                           static_cast<wxWindow*>(&MainFrame()->SearchPane())})
+        EXPECT_TRUE(docking.GetPane(pane).icon.IsOk());
+    docking.GetPane(&MainFrame()->SatellitePane()).Float();
+    docking.Update();
+    Flush();
+    auto* floating = dynamic_cast<wxTopLevelWindow*>(wxGetTopLevelParent(&MainFrame()->SatellitePane()));
+    ASSERT_NE(floating, nullptr);
+    ASSERT_NE(floating, MainFrame());
+    EXPECT_FALSE(floating->GetIcons().IsEmpty());
+
+    // Three documents, three colours, in every look.
+    std::vector<wxWindow*> windows;
+    for (int i = 0; i < 3; ++i)
+    {
+        NewDocument();
+        windows.push_back(MainFrame()->ActiveDocumentWindow());
+    }
+    for (int look : {209, 205})
+    {
+        MainFrame()->ApplyLook(look);
+        wxAuiTabArt* art = MainFrame()->GetNotebook()->GetArtProvider();
+        std::set<unsigned long> colours;
+        for (wxWindow* window : windows)
+        {
+            wxColour colour;
+            if (auto* generic = dynamic_cast<CColouredTabArt<wxAuiGenericTabArt>*>(art))
+                colour = generic->TabColour(window);
+            else if (auto* simple = dynamic_cast<CColouredTabArt<wxAuiSimpleTabArt>*>(art))
+                colour = simple->TabColour(window);
+            ASSERT_TRUE(colour.IsOk()) << look;
+            colours.insert(colour.GetRGB());
+        }
+        EXPECT_EQ(colours.size(), 3u) << look;
     }
 }
 } // namespace
