@@ -17,7 +17,8 @@
 namespace
 {
 constexpr int kEdges[] = {wxAUI_DOCK_TOP, wxAUI_DOCK_RIGHT, wxAUI_DOCK_BOTTOM, wxAUI_DOCK_LEFT};
-const char* const kBarNames[] = {"autohide-top", "autohide-right", "autohide-bottom", "autohide-left"};
+const char* const kBarNames[] = {"autohide-top", "autohide-right", "autohide-bottom",
+                                 "autohide-left"};
 // The bars stand outside the docked panes, inside the ribbon.
 constexpr int kBarLayer = 5;
 constexpr int kSlideSteps = 6;
@@ -60,7 +61,8 @@ void CDockingManager::InitAutoHide()
     {
         auto* bar = new CAutoHideBar(frame, *this, edge);
         bars[edge - 1] = bar;
-        const wxSize size = bar->Vertical() ? wxSize(CAutoHideBar::kThickness, 10) : wxSize(10, CAutoHideBar::kThickness);
+        const wxSize size = bar->Vertical() ? wxSize(CAutoHideBar::kThickness, 10)
+                                            : wxSize(10, CAutoHideBar::kThickness);
         AddPane(bar, wxAuiPaneInfo()
                          .Name(kBarNames[edge - 1])
                          .Direction(edge)
@@ -90,7 +92,8 @@ CAutoHideBar* CDockingManager::Bar(int edge) const
 void CDockingManager::OnPaneButton(wxAuiManagerEvent& event)
 {
     wxAuiPaneInfo* pane = event.GetPane();
-    if (event.GetButton() != wxAUI_BUTTON_PIN || !pane || pane->IsFloating() || !ValidEdge(pane->dock_direction))
+    if (event.GetButton() != wxAUI_BUTTON_PIN || !pane || pane->IsFloating() ||
+        !ValidEdge(pane->dock_direction))
     {
         event.Skip();
         return;
@@ -137,7 +140,8 @@ int CDockingManager::EdgeOf(const wxWindow* pane) const
 void CDockingManager::Collapse(wxWindow* pane)
 {
     wxAuiPaneInfo& info = GetPane(pane);
-    if (!pane || !bars[0] || !info.IsOk() || info.IsFloating() || !ValidEdge(info.dock_direction) || IsCollapsed(pane))
+    if (!pane || !bars[0] || !info.IsOk() || info.IsFloating() || !ValidEdge(info.dock_direction) ||
+        IsCollapsed(pane))
         return;
     CCollapsed c{pane, info, info.dock_direction, nullptr};
     // It slides out at the size it had docked.
@@ -155,7 +159,8 @@ void CDockingManager::Collapse(wxWindow* pane)
 
 void CDockingManager::Restore(wxWindow* pane)
 {
-    auto found = std::find_if(collapsed.begin(), collapsed.end(), [pane](const CCollapsed& c) { return c.window == pane; });
+    auto found = std::find_if(collapsed.begin(), collapsed.end(),
+                              [pane](const CCollapsed& c) { return c.window == pane; });
     if (found == collapsed.end())
         return;
     if (sliding == pane)
@@ -308,7 +313,8 @@ void CDockingManager::FinishSliding()
         Step();
 }
 
-bool CDockingManager::PointerAndFocusLeft(const wxWindow* pane, const wxPoint& pointer, const wxWindow* focus) const
+bool CDockingManager::PointerAndFocusLeft(const wxWindow* pane, const wxPoint& pointer,
+                                          const wxWindow* focus) const
 {
     const CCollapsed* c = Find(pane);
     if (!c)
@@ -318,7 +324,8 @@ bool CDockingManager::PointerAndFocusLeft(const wxWindow* pane, const wxPoint& p
     tab.SetPosition(bar->ClientToScreen(tab.GetPosition()));
     const bool pointed = c->panel->GetScreenRect().Contains(pointer) || tab.Contains(pointer);
     // The grid's drop-down lists are windows of their own, below the pane.
-    const bool focused = focus && (focus == c->panel || c->panel->IsDescendant(const_cast<wxWindow*>(focus)));
+    const bool focused =
+        focus && (focus == c->panel || c->panel->IsDescendant(const_cast<wxWindow*>(focus)));
     return !pointed && !focused;
 }
 
@@ -423,10 +430,12 @@ CAutoHideBar::CAutoHideBar(wxWindow* parent, CDockingManager& manager, int edge)
     Bind(wxEVT_MOTION, &CAutoHideBar::OnMotion, this);
     Bind(wxEVT_LEFT_DOWN, &CAutoHideBar::OnClick, this);
     Bind(wxEVT_LEAVE_WINDOW, [this](wxMouseEvent&) { hovered = nullptr; });
-    Bind(wxEVT_TIMER, [this](wxTimerEvent&) {
-        if (hovered && hovered == PaneAt(ScreenToClient(wxGetMousePosition())))
-            this->manager.SlideOut(hovered, false);
-    });
+    Bind(wxEVT_TIMER,
+         [this](wxTimerEvent&)
+         {
+             if (hovered && hovered == PaneAt(ScreenToClient(wxGetMousePosition())))
+                 this->manager.SlideOut(hovered, false);
+         });
 }
 
 bool CAutoHideBar::Vertical() const
@@ -467,7 +476,8 @@ wxRect CAutoHideBar::TabRect(const wxWindow* pane) const
     {
         const int length = TabLength(p);
         if (p == pane)
-            return Vertical() ? wxRect(2, at, kThickness - 4, length) : wxRect(at, 2, length, kThickness - 4);
+            return Vertical() ? wxRect(2, at, kThickness - 4, length)
+                              : wxRect(at, 2, length, kThickness - 4);
         at += length + 4;
     }
     return wxRect();
@@ -507,14 +517,17 @@ void CAutoHideBar::OnPaint(wxPaintEvent&)
         if (Vertical())
         {
             if (c->info.icon.IsOk())
-                dc.DrawBitmap(c->info.icon.GetBitmap(wxSize(16, 16)), tab.x + (tab.width - 16) / 2, tab.y + 3, true);
+                dc.DrawBitmap(c->info.icon.GetBitmap(wxSize(16, 16)), tab.x + (tab.width - 16) / 2,
+                              tab.y + 3, true);
             // Read from top to bottom, as the pane stands beside it.
-            dc.DrawRotatedText(c->info.caption, tab.x + (tab.width + text.y) / 2, tab.y + 16 + 9, 270);
+            dc.DrawRotatedText(c->info.caption, tab.x + (tab.width + text.y) / 2, tab.y + 16 + 9,
+                               270);
         }
         else
         {
             if (c->info.icon.IsOk())
-                dc.DrawBitmap(c->info.icon.GetBitmap(wxSize(16, 16)), tab.x + 3, tab.y + (tab.height - 16) / 2, true);
+                dc.DrawBitmap(c->info.icon.GetBitmap(wxSize(16, 16)), tab.x + 3,
+                              tab.y + (tab.height - 16) / 2, true);
             dc.DrawText(c->info.caption, tab.x + 16 + 9, tab.y + (tab.height - text.y) / 2);
         }
     }
@@ -540,8 +553,10 @@ void CAutoHideBar::OnClick(wxMouseEvent& event)
 // ---------------------------------------------------------------------------
 // CSlidePanel
 
-CSlidePanel::CSlidePanel(wxWindow* parent, CDockingManager& manager, wxWindow* pane, const wxAuiPaneInfo& info)
-    : wxWindow(parent, wxID_ANY, wxDefaultPosition, wxSize(10, 10), wxBORDER_SIMPLE | wxFULL_REPAINT_ON_RESIZE),
+CSlidePanel::CSlidePanel(wxWindow* parent, CDockingManager& manager, wxWindow* pane,
+                         const wxAuiPaneInfo& info)
+    : wxWindow(parent, wxID_ANY, wxDefaultPosition, wxSize(10, 10),
+               wxBORDER_SIMPLE | wxFULL_REPAINT_ON_RESIZE),
       manager(manager), pane(pane), caption(info.caption),
       icon(info.icon.IsOk() ? info.icon.GetBitmap(wxSize(16, 16)) : wxBitmap())
 {

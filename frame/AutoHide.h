@@ -20,7 +20,7 @@ class wxConfigBase;
 // floating panes, and auto-hide on all four edges.
 class CDockingManager : public wxAuiManager
 {
-public:
+  public:
     CDockingManager();
     ~CDockingManager() override;
 
@@ -41,7 +41,8 @@ public:
     void FinishSliding();
     // Whether a slid-out pane goes back now: neither the pointer nor the
     // focus is on it or on its tab.
-    bool PointerAndFocusLeft(const wxWindow* pane, const wxPoint& pointer, const wxWindow* focus) const;
+    bool PointerAndFocusLeft(const wxWindow* pane, const wxPoint& pointer,
+                             const wxWindow* focus) const;
     // Keeps slid-out panes out whatever the pointer does (for tests, whose
     // display the pointer and the focus of other programs share).
     void HoldSlidOut(bool hold) { holdSlidOut = hold; }
@@ -57,10 +58,10 @@ public:
     void SaveLayout(wxConfigBase& config);
     bool LoadLayout(wxConfigBase& config);
 
-protected:
+  protected:
     wxAuiFloatingFrame* CreateFloatingFrame(wxWindow* parent, const wxAuiPaneInfo& p) override;
 
-private:
+  private:
     friend class CAutoHideBar;
     friend class CSlidePanel;
     struct CCollapsed
@@ -98,7 +99,7 @@ private:
 // A bar of tabs on one edge of the main window, one tab per collapsed pane.
 class CAutoHideBar : public wxWindow
 {
-public:
+  public:
     CAutoHideBar(wxWindow* parent, CDockingManager& manager, int edge);
 
     int Edge() const { return edge; }
@@ -112,7 +113,7 @@ public:
     wxWindow* PaneAt(const wxPoint& point) const;
     static constexpr int kThickness = 24;
 
-private:
+  private:
     void OnPaint(wxPaintEvent& event);
     void OnMotion(wxMouseEvent& event);
     void OnClick(wxMouseEvent& event);
@@ -129,14 +130,15 @@ private:
 // again, and the pane below it.
 class CSlidePanel : public wxWindow
 {
-public:
-    CSlidePanel(wxWindow* parent, CDockingManager& manager, wxWindow* pane, const wxAuiPaneInfo& info);
+  public:
+    CSlidePanel(wxWindow* parent, CDockingManager& manager, wxWindow* pane,
+                const wxAuiPaneInfo& info);
     // Gives the pane back to the main window.
     void Release();
     wxRect PinRect() const;
     static constexpr int kCaptionHeight = 22;
 
-private:
+  private:
     void OnPaint(wxPaintEvent& event);
     void OnSize(wxSizeEvent& event);
     void OnClick(wxMouseEvent& event);

@@ -13,7 +13,7 @@ wxColour AutomaticTabColour(int order);
 
 template <class Base> class CColouredTabArt : public Base
 {
-public:
+  public:
     CColouredTabArt() : colours(SharedColours()) {}
 
     wxAuiTabArt* Clone() override
@@ -42,8 +42,9 @@ public:
         return AutomaticTabColour(found->second);
     }
 
-    void DrawTab(wxDC& dc, wxWindow* wnd, const wxAuiNotebookPage& page, const wxRect& rect, int closeButtonState,
-                 wxRect* outTabRect, wxRect* outButtonRect, int* xExtent) override
+    void DrawTab(wxDC& dc, wxWindow* wnd, const wxAuiNotebookPage& page, const wxRect& rect,
+                 int closeButtonState, wxRect* outTabRect, wxRect* outButtonRect,
+                 int* xExtent) override
     {
         const wxColour colour = TabColour(page.window);
         Base::SetActiveColour(colour);
@@ -53,7 +54,7 @@ public:
         Base::SetActiveColour(activeColour);
     }
 
-private:
+  private:
     struct Colours
     {
         std::map<const wxWindow*, int> order;

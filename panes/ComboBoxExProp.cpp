@@ -11,7 +11,7 @@ namespace
 // a satellite's transponders without much scrolling.
 class CComboBoxExEditor : public wxPGChoiceEditor
 {
-public:
+  public:
     wxString GetName() const override { return "QuellorinComboBoxEx"; }
 
     wxPGWindowList CreateControls(wxPropertyGrid* grid, wxPGProperty* property, const wxPoint& pos,

@@ -9,7 +9,7 @@
 
 class CComboBoxExProp : public wxPGProperty
 {
-public:
+  public:
     // The drop-down list's height in pixels.
     static constexpr int kDropDownHeight = 400;
 
@@ -40,10 +40,10 @@ public:
     bool IntToValue(wxVariant& variant, int number, int argFlags = 0) const override;
     int GetChoiceSelection() const override;
 
-protected:
+  protected:
     const wxPGEditor* DoGetEditorClass() const override;
 
-private:
+  private:
     void SetText(const wxString& text);
     // The open editor shows the list as it is now.
     void RefreshOpenEditor();

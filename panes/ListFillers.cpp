@@ -46,14 +46,15 @@ void FillSatelliteList(const CSatelliteDataArray& satellites, CComboBoxExProp& l
     AddSorted(entries, list);
 }
 
-void FillTransponderList(const CTransponderDataArray& transponders, CComboBoxExProp& list, int position,
-                         int westFlag)
+void FillTransponderList(const CTransponderDataArray& transponders, CComboBoxExProp& list,
+                         int position, int westFlag)
 {
     Entries entries;
     for (int i = 0; i < transponders.GetCount(); ++i)
     {
         const CTransponderData& transponder = transponders[i];
-        if (transponder.frequency() != 0 && SamePosition(transponder.satPosition(), position, westFlag != 0))
+        if (transponder.frequency() != 0 &&
+            SamePosition(transponder.satPosition(), position, westFlag != 0))
             entries.emplace_back(wxString::FromUTF8(TransponderLabel(transponder)), i);
     }
     AddSorted(entries, list);

@@ -14,7 +14,7 @@ void FillSatelliteList(const CSatelliteDataArray& satellites, CComboBoxExProp& l
 // satellite's position word) whose frequency is not 0, as "frequency plane
 // symbolrate ", sorted textually; each entry carries the transponder's
 // table index. None gives one empty entry with value 0.
-void FillTransponderList(const CTransponderDataArray& transponders, CComboBoxExProp& list, int position,
-                         int westFlag);
+void FillTransponderList(const CTransponderDataArray& transponders, CComboBoxExProp& list,
+                         int position, int westFlag);
 // "Vertical" (1) and "Horizontal" (0).
 void FillPlaneList(CComboBoxExProp& list);

@@ -21,7 +21,8 @@ const wxColour kDescriptionText(128, 0, 0);
 const wxColour kLines(159, 159, 255);
 } // namespace
 
-CPaneFrame::CPaneFrame(wxWindow* parent, wxWindowID id, const wxColour& groupBackground, bool spareButtons)
+CPaneFrame::CPaneFrame(wxWindow* parent, wxWindowID id, const wxColour& groupBackground,
+                       bool spareButtons)
     : wxPanel(parent, id, wxDefaultPosition, wxSize(200, 200), wxTAB_TRAVERSAL | wxNO_BORDER),
       groupBackground(groupBackground), spareButtons(spareButtons)
 {
@@ -31,8 +32,8 @@ void CPaneFrame::CreatePane()
 {
     // Made at a real size: a tiny one gives its description area a negative width.
     grid = new wxPropertyGridManager(this, kGridId, wxDefaultPosition, wxSize(200, 200),
-                                     wxPG_DESCRIPTION | wxPG_BOLD_MODIFIED | wxPG_SPLITTER_AUTO_CENTER |
-                                         wxPG_NO_INTERNAL_BORDER);
+                                     wxPG_DESCRIPTION | wxPG_BOLD_MODIFIED |
+                                         wxPG_SPLITTER_AUTO_CENTER | wxPG_NO_INTERNAL_BORDER);
     grid->ShowHeader(false);
     grid->AddPage();
     // Room for a two-line description; the grid gets the rest.
@@ -48,23 +49,30 @@ void CPaneFrame::CreatePane()
     Bind(wxEVT_PG_CHANGED, &CPaneFrame::OnPropertyChanged, this, kGridId);
     Bind(wxEVT_TOOL, &CPaneFrame::OnExpandAll, this, ID_PANE_EXPAND_ALL);
     Bind(wxEVT_TOOL, &CPaneFrame::OnAlphabetical, this, ID_PANE_ALPHABETICAL);
-    Bind(wxEVT_UPDATE_UI, [](wxUpdateUIEvent& event) { event.Enable(true); }, ID_PANE_EXPAND_ALL);
-    Bind(wxEVT_UPDATE_UI,
-         [this](wxUpdateUIEvent& event) {
-             event.Enable(true);
-             event.Check(Alphabetical());
-         },
-         ID_PANE_ALPHABETICAL);
+    Bind(
+        wxEVT_UPDATE_UI, [](wxUpdateUIEvent& event) { event.Enable(true); }, ID_PANE_EXPAND_ALL);
+    Bind(
+        wxEVT_UPDATE_UI,
+        [this](wxUpdateUIEvent& event)
+        {
+            event.Enable(true);
+            event.Check(Alphabetical());
+        },
+        ID_PANE_ALPHABETICAL);
     // The spare buttons have no action; where they have no handler at all
     // (the service pane) they are disabled. They go no further either way.
-    Bind(wxEVT_TOOL, [](wxCommandEvent&) {}, ID_PANE_SPARE_1, ID_PANE_SPARE_2);
-    Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& event) { event.Enable(spareButtons); }, ID_PANE_SPARE_1,
-         ID_PANE_SPARE_2);
+    Bind(
+        wxEVT_TOOL, [](wxCommandEvent&) {}, ID_PANE_SPARE_1, ID_PANE_SPARE_2);
+    Bind(
+        wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& event) { event.Enable(spareButtons); },
+        ID_PANE_SPARE_1, ID_PANE_SPARE_2);
     Bind(wxEVT_SIZE, [this](wxSizeEvent&) { LayOutPane(); });
-    Bind(wxEVT_SYS_COLOUR_CHANGED, [this](wxSysColourChangedEvent& event) {
-        event.Skip();
-        ApplyGridFont();
-    });
+    Bind(wxEVT_SYS_COLOUR_CHANGED,
+         [this](wxSysColourChangedEvent& event)
+         {
+             event.Skip();
+             ApplyGridFont();
+         });
 
     ApplyColours();
     LayOutPane();

@@ -22,7 +22,7 @@ class wxPropertyGridManager;
 
 class CPaneFrame : public wxPanel
 {
-public:
+  public:
     // Control ids of the grid and the toolbar.
     static constexpr int kGridId = 2;
     static constexpr int kToolBarId = 183;
@@ -50,7 +50,7 @@ public:
     // other panes can show what changed.
     void SetEditedHandler(std::function<void(CPaneFrame&)> handler) { edited = std::move(handler); }
 
-protected:
+  protected:
     // Creates the grid, its properties (AddProperties), the toolbar and the
     // colours; called once by each pane's constructor.
     void CreatePane();
@@ -85,7 +85,7 @@ protected:
             edited(*this);
     }
 
-private:
+  private:
     void OnPropertyChanged(wxPropertyGridEvent& event);
     void OnExpandAll(wxCommandEvent& event);
     void OnAlphabetical(wxCommandEvent& event);

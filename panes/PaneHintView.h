@@ -9,10 +9,13 @@
 
 class CPaneHintView : public wxView
 {
-public:
+  public:
     using Handler = std::function<void(const wxObject* hint)>;
 
-    CPaneHintView(wxDocument* doc, Handler handler) : handler(std::move(handler)) { SetDocument(doc); }
+    CPaneHintView(wxDocument* doc, Handler handler) : handler(std::move(handler))
+    {
+        SetDocument(doc);
+    }
 
     void OnDraw(wxDC*) override {}
     void OnUpdate(wxView*, wxObject* hint) override
@@ -23,6 +26,6 @@ public:
     // The document's windows decide about closing it.
     bool OnClose(bool) override { return true; }
 
-private:
+  private:
     Handler handler;
 };

@@ -29,7 +29,8 @@ constexpr Button kButtons[] = {
 } // namespace
 
 CPaneToolBar::CPaneToolBar(wxWindow* owner)
-    : wxToolBar(owner, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTB_HORIZONTAL | wxTB_FLAT | wxTB_NODIVIDER)
+    : wxToolBar(owner, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                wxTB_HORIZONTAL | wxTB_FLAT | wxTB_NODIVIDER)
 {
     SetToolBitmapSize(wxSize(kButtonSize, kButtonSize));
 }
@@ -46,8 +47,10 @@ void CPaneToolBar::LoadButtons()
                                                                 wxSize(kButtonSize, kButtonSize));
         const wxString text = ResourceString(button.textId);
         const wxString title = text.Find('\n') == wxNOT_FOUND ? text : text.AfterFirst('\n');
-        const wxString description = text.Find('\n') == wxNOT_FOUND ? wxString() : text.BeforeFirst('\n');
-        wxToolBarToolBase* tool = AddTool(button.command, title, picture, wxNullBitmap, button.kind);
+        const wxString description =
+            text.Find('\n') == wxNOT_FOUND ? wxString() : text.BeforeFirst('\n');
+        wxToolBarToolBase* tool =
+            AddTool(button.command, title, picture, wxNullBitmap, button.kind);
         tool->SetLongHelp(description);
         if (i == 1)
             AddSeparator();

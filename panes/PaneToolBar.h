@@ -16,7 +16,7 @@ enum PaneCommand : int
 
 class CPaneToolBar : public wxToolBar
 {
-public:
+  public:
     explicit CPaneToolBar(wxWindow* owner);
 
     // The buttons with their pictures and texts from the language library.
@@ -25,18 +25,18 @@ public:
 
 class CPropertiesToolBar : public CPaneToolBar
 {
-public:
+  public:
     using CPaneToolBar::CPaneToolBar;
 };
 
 class CTransponderToolBar : public CPaneToolBar
 {
-public:
+  public:
     using CPaneToolBar::CPaneToolBar;
 };
 
 class CSatelliteToolBar : public CPaneToolBar
 {
-public:
+  public:
     using CPaneToolBar::CPaneToolBar;
 };

@@ -23,12 +23,13 @@ CPaneToolBar* CPropertiesWnd::MakeToolBar()
 
 void CPropertiesWnd::AddProperties()
 {
-    wxPGProperty* where = AddGroup(
-        wxString::Format("%s / %s", ResourceString(IDS_COLUMN_SATELLITE), ResourceString(IDS_TRANSPONDER)));
+    wxPGProperty* where = AddGroup(wxString::Format("%s / %s", ResourceString(IDS_COLUMN_SATELLITE),
+                                                    ResourceString(IDS_TRANSPONDER)));
     for (int itemId : {kSatellite, kTransponder})
     {
-        auto* list = new CComboBoxExProp(ResourceString(itemId == kSatellite ? IDS_COLUMN_SATELLITE : IDS_TRANSPONDER),
-                                         wxString(), itemId);
+        auto* list = new CComboBoxExProp(
+            ResourceString(itemId == kSatellite ? IDS_COLUMN_SATELLITE : IDS_TRANSPONDER),
+            wxString(), itemId);
         list->AddEntry(" ", 0);
         AddItem(where, list, itemId);
     }
@@ -39,7 +40,8 @@ void CPropertiesWnd::AddProperties()
     AddItem(channel, YesNoItem(ResourceString(IDS_MARKED), kMarked), kMarked);
     wxPGProperty* favourites = AddGroup(ResourceString(IDS_GROUP_FAVOURITES));
     for (int n = 0; n < 4; ++n)
-        AddItem(favourites, YesNoItem(wxString::Format("FAV %d", n + 1), kFavourite1 + n), kFavourite1 + n);
+        AddItem(favourites, YesNoItem(wxString::Format("FAV %d", n + 1), kFavourite1 + n),
+                kFavourite1 + n);
 }
 
 bool CPropertiesWnd::RecordStillThere() const
@@ -65,7 +67,8 @@ void CPropertiesWnd::ShowRecord()
     if (t >= 0 && t < db.transponders.GetCount() && db.transponders[t].IsUsed())
     {
         const CTransponderData& transponder = db.transponders[t];
-        const int s = db.satellites.FindSatelliteByPosition(transponder.positionTenths(), transponder.westFlag());
+        const int s = db.satellites.FindSatelliteByPosition(transponder.positionTenths(),
+                                                            transponder.westFlag());
         FillSatelliteList(db.satellites, *satellites);
         satellites->SelectByValue(s);
         FillTransponders(s);
@@ -82,7 +85,8 @@ void CPropertiesWnd::ShowRecord()
         List(kTransponder)->SelectByValue(-1);
     }
     grid->SetPropertyValue(Item(kName), wxString::FromUTF8(ServiceName(service)));
-    grid->SetPropertyValue(Item(kServiceId), wxString::Format("%u", static_cast<unsigned>(service.serviceId())));
+    grid->SetPropertyValue(Item(kServiceId),
+                           wxString::Format("%u", static_cast<unsigned>(service.serviceId())));
     grid->SetPropertyValue(Item(kMarked), service.marked());
     grid->SetPropertyValue(Item(kScrambled), service.scrambled());
     for (int n = 0; n < 4; ++n)
@@ -98,7 +102,8 @@ void CPropertiesWnd::FillTransponders(int s)
     if (s >= 0 && s < db.satellites.GetCount() && db.satellites[s].IsUsed())
     {
         const CSatelliteData& satellite = db.satellites[s];
-        FillTransponderList(db.transponders, *transponders, satellite.positionTenths(), satellite.westFlag() ? 1 : 0);
+        FillTransponderList(db.transponders, *transponders, satellite.positionTenths(),
+                            satellite.westFlag() ? 1 : 0);
     }
     else
     {
@@ -128,7 +133,8 @@ bool CPropertiesWnd::Write(const std::function<void(CServiceData&)>& change)
         return false;
     return doc->Edit(
         ResourceString(IDS_STEP_CHANGE_CHANNEL),
-        [service, &change](CChannelDatabase& db) {
+        [service, &change](CChannelDatabase& db)
+        {
             // A service deleted since it was shown is an empty slot: it takes
             // no more edits.
             CServiceData* writable = db.services.Writable(service);
@@ -179,7 +185,8 @@ void CPropertiesWnd::PropertyChanged(int itemId, wxPGProperty& property)
         break;
     }
     case kName:
-        Write([text = property.GetValueAsString()](CServiceData& s) { SetServiceName(s, std::string(text.utf8_str())); });
+        Write([text = property.GetValueAsString()](CServiceData& s)
+              { SetServiceName(s, std::string(text.utf8_str())); });
         break;
     case kServiceId:
     {
@@ -202,9 +209,8 @@ void CPropertiesWnd::PropertyChanged(int itemId, wxPGProperty& property)
         break;
     default:
         if (itemId >= kFavourite1 && itemId < kFavourite1 + 4)
-            Write([n = itemId - kFavourite1 + 1, on = property.GetValue().GetBool()](CServiceData& s) {
-                SetFavourite(s, n, on);
-            });
+            Write([n = itemId - kFavourite1 + 1, on = property.GetValue().GetBool()](
+                      CServiceData& s) { SetFavourite(s, n, on); });
         else
             return;
         break;

@@ -9,7 +9,7 @@
 
 class CPropertiesWnd : public CPropertyPane<CServiceData>
 {
-public:
+  public:
     // Item ids of the grid's properties.
     enum ItemId : int
     {
@@ -27,13 +27,13 @@ public:
     void ShowRecord() override;
     void ClearRecord() override;
 
-protected:
+  protected:
     void AddProperties() override;
     CPaneToolBar* MakeToolBar() override;
     void PropertyChanged(int itemId, wxPGProperty& property) override;
     bool RecordStillThere() const override;
 
-private:
+  private:
     // The transponders of the satellite with table index `satellite`; the
     // empty entry alone when there is no such satellite.
     void FillTransponders(int satellite);

@@ -14,7 +14,7 @@
 
 template <class Record> class CPropertyPane : public CPaneFrame
 {
-public:
+  public:
     using CPaneFrame::CPaneFrame;
     ~CPropertyPane() override
     {
@@ -32,13 +32,16 @@ public:
         recordChanged = newRecord != record || newDoc != Document();
         record = newRecord;
         doc = newDoc;
-        hintViews.erase(std::remove_if(hintViews.begin(), hintViews.end(), [](const auto& view) { return !view; }),
+        hintViews.erase(std::remove_if(hintViews.begin(), hintViews.end(),
+                                       [](const auto& view) { return !view; }),
                         hintViews.end());
         if (doc && !HintViewOf(doc))
-            hintViews.emplace_back(new CPaneHintView(doc, [this, d = doc](const wxObject* hint) {
-                if (d == doc)
-                    DocumentHint(hint);
-            }));
+            hintViews.emplace_back(new CPaneHintView(doc,
+                                                     [this, d = doc](const wxObject* hint)
+                                                     {
+                                                         if (d == doc)
+                                                             DocumentHint(hint);
+                                                     }));
     }
     // The document's window goes: nothing of it may stay in the pane.
     void ForgetDocument(const wxDocument* gone)
@@ -66,7 +69,7 @@ public:
     // sender of the pane's own edits.
     wxView* HintView() const { return HintViewOf(doc); }
 
-protected:
+  protected:
     // The record is still one its document shows: not deleted, still in
     // its table.
     virtual bool RecordStillThere() const = 0;
@@ -88,7 +91,7 @@ protected:
     const Record* record = nullptr;
     bool recordChanged = false;
 
-private:
+  private:
     CPaneHintView* HintViewOf(const wxDocument* d) const
     {
         for (const auto& view : hintViews)

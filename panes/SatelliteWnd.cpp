@@ -24,7 +24,8 @@ void CSatelliteWnd::AddProperties()
 {
     wxPGProperty* group = AddGroup(ResourceString(IDS_COLUMN_SATELLITE));
     AddItem(group, TextItem(ResourceString(IDS_COLUMN_SATELLITE), kName), kName);
-    wxPGProperty* position = AddItem(group, TextItem(ResourceString(IDS_POSITION), kPosition), kPosition);
+    wxPGProperty* position =
+        AddItem(group, TextItem(ResourceString(IDS_POSITION), kPosition), kPosition);
     position->SetHelpString("0 ~ 180.0");
     auto* sides = new CComboBoxExProp(ResourceString(IDS_SIDE), wxString(), kSide);
     sides->AddEntry(ResourceString(IDS_EAST), 0);
@@ -53,7 +54,8 @@ void CSatelliteWnd::ShowRecord()
     RestoreBuiltValues();
     ResetSides();
     grid->SetPropertyValue(Item(kName), wxString::FromUTF8(SatelliteName(satellite)));
-    grid->SetPropertyValue(Item(kPosition), wxString::FromUTF8(PositionValueText(satellite.position())));
+    grid->SetPropertyValue(Item(kPosition),
+                           wxString::FromUTF8(PositionValueText(satellite.position())));
     List(kSide)->SelectByValue(satellite.westFlag() ? 1 : 0);
     // Position and side are shown only, from the first satellite on.
     for (int itemId : {kPosition, kSide})
@@ -92,7 +94,9 @@ void CSatelliteWnd::PropertyChanged(int itemId, wxPGProperty& property)
     const CSatelliteData* satellite = record;
     Document()->Edit(
         ResourceString(IDS_STEP_CHANGE_SATELLITE),
-        [satellite, text = std::string(property.GetValueAsString().utf8_str())](CChannelDatabase& db) {
+        [satellite,
+         text = std::string(property.GetValueAsString().utf8_str())](CChannelDatabase& db)
+        {
             CSatelliteData* writable = db.satellites.Writable(satellite);
             if (writable && writable->IsUsed() && db.satellites.Contains(satellite))
                 SetSatelliteName(*writable, text);

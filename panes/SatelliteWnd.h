@@ -7,7 +7,7 @@
 
 class CSatelliteWnd : public CPropertyPane<CSatelliteData>
 {
-public:
+  public:
     enum ItemId : int
     {
         kName = 100,
@@ -22,13 +22,13 @@ public:
     void ShowRecord() override;
     void ClearRecord() override;
 
-protected:
+  protected:
     void AddProperties() override;
     CPaneToolBar* MakeToolBar() override;
     void PropertyChanged(int itemId, wxPGProperty& property) override;
     bool RecordStillThere() const override;
 
-private:
+  private:
     // Fills the side list with east and west, offering neither.
     void ResetSides();
 };

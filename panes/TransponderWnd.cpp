@@ -24,7 +24,8 @@ CPaneToolBar* CTransponderWnd::MakeToolBar()
 void CTransponderWnd::AddProperties()
 {
     wxPGProperty* satelliteGroup = AddGroup(ResourceString(IDS_COLUMN_SATELLITE));
-    auto* satellites = new CComboBoxExProp(ResourceString(IDS_COLUMN_SATELLITE), wxString(), kSatellite);
+    auto* satellites =
+        new CComboBoxExProp(ResourceString(IDS_COLUMN_SATELLITE), wxString(), kSatellite);
     satellites->AddEntry(wxString(), 0);
     AddItem(satelliteGroup, satellites, kSatellite);
     Grid()->EnableProperty(satellites, false);
@@ -35,8 +36,10 @@ void CTransponderWnd::AddProperties()
     planes->AddEntry(wxString(), 0);
     AddItem(group, planes, kPlane);
     AddItem(group, NumberItem(ResourceString(IDS_COLUMN_SYMBOL_RATE), kSymbolRate), kSymbolRate);
-    AddItem(group, NumberItem(ResourceString(IDS_TRANSPORT_STREAM_ID), kTransportStreamId), kTransportStreamId);
-    AddItem(group, NumberItem(ResourceString(IDS_ORIGINAL_NETWORK_ID), kOriginNetworkId), kOriginNetworkId);
+    AddItem(group, NumberItem(ResourceString(IDS_TRANSPORT_STREAM_ID), kTransportStreamId),
+            kTransportStreamId);
+    AddItem(group, NumberItem(ResourceString(IDS_ORIGINAL_NETWORK_ID), kOriginNetworkId),
+            kOriginNetworkId);
 }
 
 bool CTransponderWnd::RecordStillThere() const
@@ -61,16 +64,19 @@ void CTransponderWnd::ShowRecord()
     CComboBoxExProp* satellites = List(kSatellite);
     satellites->RemoveAllEntries();
     FillSatelliteList(db.satellites, *satellites);
-    satellites->SelectByValue(db.satellites.FindSatelliteByPosition(transponder.positionTenths(), transponder.westFlag()));
+    satellites->SelectByValue(db.satellites.FindSatelliteByPosition(transponder.positionTenths(),
+                                                                    transponder.westFlag()));
     grid->SetPropertyValue(Item(kFrequency), wxString::FromUTF8(FrequencyText(transponder)));
     CComboBoxExProp* planes = List(kPlane);
     FillPlaneList(*planes);
     planes->SelectByValue(transponder.vertical() ? 1 : 0);
     grid->SetPropertyValue(Item(kSymbolRate), wxString::FromUTF8(SymbolRateText(transponder)));
-    grid->SetPropertyValue(Item(kTransportStreamId),
-                           wxString::Format("%u", static_cast<unsigned>(transponder.transportStreamId())));
-    grid->SetPropertyValue(Item(kOriginNetworkId),
-                           wxString::Format("%u", static_cast<unsigned>(transponder.originNetworkId())));
+    grid->SetPropertyValue(
+        Item(kTransportStreamId),
+        wxString::Format("%u", static_cast<unsigned>(transponder.transportStreamId())));
+    grid->SetPropertyValue(
+        Item(kOriginNetworkId),
+        wxString::Format("%u", static_cast<unsigned>(transponder.originNetworkId())));
     grid->Thaw();
 }
 
@@ -93,7 +99,8 @@ bool CTransponderWnd::Write(const std::function<void(CTransponderData&)>& change
     const CTransponderData* transponder = record;
     return doc->Edit(
         ResourceString(IDS_STEP_CHANGE_TRANSPONDER),
-        [transponder, &change](CChannelDatabase& db) {
+        [transponder, &change](CChannelDatabase& db)
+        {
             CTransponderData* writable = db.transponders.Writable(transponder);
             if (writable && writable->IsUsed() && db.transponders.Contains(transponder))
                 change(*writable);
@@ -119,9 +126,8 @@ void CTransponderWnd::PropertyChanged(int itemId, wxPGProperty& property)
     case kPlane:
     {
         CComboBoxExProp* planes = List(kPlane);
-        Write([vertical = (planes->ValueOfText(planes->Text()) & 1) != 0](CTransponderData& t) {
-            t.setVertical(vertical);
-        });
+        Write([vertical = (planes->ValueOfText(planes->Text()) & 1) != 0](CTransponderData& t)
+              { t.setVertical(vertical); });
         break;
     }
     case kSymbolRate:

@@ -10,7 +10,7 @@
 
 class CTransponderWnd : public CPropertyPane<CTransponderData>
 {
-public:
+  public:
     enum ItemId : int
     {
         kSatellite = 14,
@@ -28,12 +28,12 @@ public:
     void ShowRecord() override;
     void ClearRecord() override;
 
-protected:
+  protected:
     void AddProperties() override;
     CPaneToolBar* MakeToolBar() override;
     void PropertyChanged(int itemId, wxPGProperty& property) override;
     bool RecordStillThere() const override;
 
-private:
+  private:
     bool Write(const std::function<void(CTransponderData&)>& change);
 };

@@ -75,11 +75,13 @@ TEST_F(AutoHide, PinCollapsesToATabThatSlidesThePaneOutAndPinningAgainDocksIt)
     // It goes back once neither the pointer nor the focus is on it or its tab.
     const wxPoint inside = out.GetPosition() + wxPoint(30, 30);
     const wxPoint onTab = bar->ClientToScreen(bar->TabRect(pane).GetPosition() + wxPoint(3, 3));
-    const wxPoint elsewhere = MainFrame()->GetClientWindow()->GetScreenRect().GetPosition() + wxPoint(20, 20);
+    const wxPoint elsewhere =
+        MainFrame()->GetClientWindow()->GetScreenRect().GetPosition() + wxPoint(20, 20);
     wxWindow* list = MainFrame()->ActiveDocumentWindow();
     EXPECT_FALSE(docking.PointerAndFocusLeft(pane, inside, list));
     EXPECT_FALSE(docking.PointerAndFocusLeft(pane, onTab, list));
-    EXPECT_FALSE(docking.PointerAndFocusLeft(pane, elsewhere, MainFrame()->PropertiesPane().PropertyGrid()));
+    EXPECT_FALSE(
+        docking.PointerAndFocusLeft(pane, elsewhere, MainFrame()->PropertiesPane().PropertyGrid()));
     EXPECT_TRUE(docking.PointerAndFocusLeft(pane, elsewhere, list));
     EXPECT_TRUE(docking.PointerAndFocusLeft(pane, elsewhere, nullptr));
     docking.HoldSlidOut(false);
@@ -116,10 +118,12 @@ TEST_F(AutoHide, CollapsedPanesStayCollapsedAfterARestart)
     CDockingManager& again = MainFrame()->DockManager();
     EXPECT_TRUE(again.IsCollapsed(&MainFrame()->SatellitePane()));
     EXPECT_EQ(again.EdgeOf(&MainFrame()->SatellitePane()), wxAUI_DOCK_RIGHT);
-    EXPECT_FALSE(again.GetPane(&MainFrame()->SearchPane()).IsShown()) << "the other positions are kept too";
+    EXPECT_FALSE(again.GetPane(&MainFrame()->SearchPane()).IsShown())
+        << "the other positions are kept too";
     EXPECT_TRUE(again.GetPane(&MainFrame()->PropertiesPane()).IsShown());
     // Captions come from the running language, not from the stored layout.
-    EXPECT_EQ(again.GetPane(&MainFrame()->PropertiesPane()).caption, ResourceString(IDS_SERVICE_PANE_TITLE));
+    EXPECT_EQ(again.GetPane(&MainFrame()->PropertiesPane()).caption,
+              ResourceString(IDS_SERVICE_PANE_TITLE));
 
     // Pinned again, it docks where it was before it collapsed.
     again.Restore(&MainFrame()->SatellitePane());
@@ -192,7 +196,8 @@ TEST_F(PaneLooks, PanesShowTheirIconsDockedAndFloatingAndDocumentTabsTheirOwnCol
     docking.GetPane(&MainFrame()->SatellitePane()).Float();
     docking.Update();
     Flush();
-    auto* floating = dynamic_cast<wxTopLevelWindow*>(wxGetTopLevelParent(&MainFrame()->SatellitePane()));
+    auto* floating =
+        dynamic_cast<wxTopLevelWindow*>(wxGetTopLevelParent(&MainFrame()->SatellitePane()));
     ASSERT_NE(floating, nullptr);
     ASSERT_NE(floating, MainFrame());
     EXPECT_FALSE(floating->GetIcons().IsEmpty());

@@ -1,9 +1,9 @@
 // The panes' list property and the fillers that put satellites,
 // transponders and planes into it.
+#include "panes/ComboBoxExProp.h"
 #include "database/RecordText.h"
 #include "database/SatelliteDataArray.h"
 #include "database/TransponderDataArray.h"
-#include "panes/ComboBoxExProp.h"
 #include "panes/ListFillers.h"
 
 #include <gtest/gtest.h>
@@ -28,7 +28,8 @@ void AddSatellite(CSatelliteDataArray& table, uint16_t position, const std::stri
     table.Add(std::move(satellite));
 }
 
-void AddTransponder(CTransponderDataArray& table, uint16_t position, int frequency, bool vertical, int symbolRate)
+void AddTransponder(CTransponderDataArray& table, uint16_t position, int frequency, bool vertical,
+                    int symbolRate)
 {
     auto transponder = std::make_unique<CTransponderData>();
     transponder->setSatPosition(position);
@@ -69,8 +70,10 @@ TEST(ListFillers, SatellitesSortByTextIgnoringCaseAndKeepTableOrderAmongEquals)
     AddSatellite(satellites, 192, "astra");
     AddSatellite(satellites, 130, "Hot Bird");
     AddSatellite(satellites, 192, "Astra");
-    AddSatellite(satellites, 235, "");                  // no name: left out
-    AddSatellite(satellites, 282, "\xEF\xBF\xBF" "x");  // U+FFFF first: left out
+    AddSatellite(satellites, 235, ""); // no name: left out
+    AddSatellite(satellites, 282,
+                 "\xEF\xBF\xBF"
+                 "x"); // U+FFFF first: left out
     AddSatellite(satellites, 100, "Eutelsat");
     satellites[5].bytes[CSatelliteData::kNameOffset] = 0xFF; // erased flash: left out
     CComboBoxExProp list("Satellite", wxString(), 14);
@@ -96,16 +99,19 @@ TEST(ListFillers, TranspondersOfOnePositionSortTextuallyWithoutFrequencyZero)
     AddTransponder(transponders, 192 | 0x800, 10000, false, 22000); // the same degrees, west
     AddTransponder(transponders, 130, 10000, false, 22000);         // another satellite
     AddTransponder(transponders, 192, 0, false, 22000);             // frequency 0: left out
-    AddTransponder(transponders, 192 | 0x1000, 12000, true, 1000);  // bit 12 is no part of the identity
+    AddTransponder(transponders, 192 | 0x1000, 12000, true,
+                   1000); // bit 12 is no part of the identity
     CComboBoxExProp list("Transponder", wxString(), 13);
     FillTransponderList(transponders, list, 192, 0);
     // Texts, not numbers: a five-digit frequency starting with 1 first.
-    EXPECT_EQ(Entries(list), (std::vector<std::pair<wxString, int>>{
-                                 {"11362 H 22000 ", 1}, {"12000 V 1000 ", 5}, {"3800 V 27500 ", 0}}));
+    EXPECT_EQ(Entries(list),
+              (std::vector<std::pair<wxString, int>>{
+                  {"11362 H 22000 ", 1}, {"12000 V 1000 ", 5}, {"3800 V 27500 ", 0}}));
     FillTransponderList(transponders, list, 500, 1);
     EXPECT_EQ(Entries(list), (std::vector<std::pair<wxString, int>>{{wxString(), 0}}));
 
     FillPlaneList(list);
-    EXPECT_EQ(Entries(list), (std::vector<std::pair<wxString, int>>{{"Vertical", 1}, {"Horizontal", 0}}));
+    EXPECT_EQ(Entries(list),
+              (std::vector<std::pair<wxString, int>>{{"Vertical", 1}, {"Horizontal", 0}}));
 }
 } // namespace

@@ -15,7 +15,8 @@
 
 // Points the panes at these records of `doc` as the list and the tree do.
 inline void ShowInPanes(AppFixture& f, CQuellorin9750Doc& doc, const CServiceData* service,
-                        const CTransponderData* transponder = nullptr, const CSatelliteData* satellite = nullptr)
+                        const CTransponderData* transponder = nullptr,
+                        const CSatelliteData* satellite = nullptr)
 {
     doc.currentService = service;
     doc.currentTransponder = transponder;

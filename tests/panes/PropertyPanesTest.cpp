@@ -22,7 +22,7 @@ namespace
 {
 class Panes : public AppFixture
 {
-protected:
+  protected:
     void SetUp() override
     {
         AppFixture::SetUp();
@@ -37,8 +37,14 @@ protected:
     CSatelliteWnd& SatellitePane() { return MainFrame()->SatellitePane(); }
     const CChannelDatabase& Db() { return doc->Db(); }
     const CServiceData* Service(int slot) { return &Db().services[slot]; }
-    const CTransponderData* TransponderOf(const CServiceData* s) { return &Db().transponders[s->TransponderIndex()]; }
-    const CSatelliteData* SatelliteOf(const CTransponderData* t) { return Db().satellites.SatelliteOf(*t); }
+    const CTransponderData* TransponderOf(const CServiceData* s)
+    {
+        return &Db().transponders[s->TransponderIndex()];
+    }
+    const CSatelliteData* SatelliteOf(const CTransponderData* t)
+    {
+        return Db().satellites.SatelliteOf(*t);
+    }
     std::vector<uint8_t> Body() { return BuildBody(Db()); }
     // The texts of a service's row in the list.
     wxString RowTexts(const CServiceData* s)
@@ -54,7 +60,8 @@ protected:
     {
         CLeftView* tree = MainFrame()->ActiveDocumentWindow()->TreeView();
         wxString text;
-        std::function<void(const wxTreeItemId&)> visit = [&](const wxTreeItemId& node) {
+        std::function<void(const wxTreeItemId&)> visit = [&](const wxTreeItemId& node)
+        {
             wxTreeItemIdValue cookie;
             for (wxTreeItemId c = tree->Tree()->GetFirstChild(node, cookie); c.IsOk();
                  c = tree->Tree()->GetNextChild(node, cookie))
@@ -78,12 +85,16 @@ TEST_F(Panes, TheServicePaneShowsAChannelAndARenameReachesTheRecordAndTheRow)
     ShowInPanes(*this, *doc, s);
     const CTransponderData* t = TransponderOf(s);
     EXPECT_EQ(ItemText(ServicePane(), CPropertiesWnd::kName), wxString::FromUTF8(ServiceName(*s)));
-    EXPECT_EQ(ItemText(ServicePane(), CPropertiesWnd::kServiceId), wxString::Format("%u", s->serviceId()));
-    EXPECT_EQ(ItemText(ServicePane(), CPropertiesWnd::kSatellite), wxString::FromUTF8(SatelliteLabel(*SatelliteOf(t))));
-    EXPECT_EQ(ItemText(ServicePane(), CPropertiesWnd::kTransponder), wxString::FromUTF8(TransponderLabel(*t)));
+    EXPECT_EQ(ItemText(ServicePane(), CPropertiesWnd::kServiceId),
+              wxString::Format("%u", s->serviceId()));
+    EXPECT_EQ(ItemText(ServicePane(), CPropertiesWnd::kSatellite),
+              wxString::FromUTF8(SatelliteLabel(*SatelliteOf(t))));
+    EXPECT_EQ(ItemText(ServicePane(), CPropertiesWnd::kTransponder),
+              wxString::FromUTF8(TransponderLabel(*t)));
     EXPECT_EQ(ServicePane().Item(CPropertiesWnd::kMarked)->GetValue().GetBool(), s->marked());
     for (int n = 0; n < 4; ++n)
-        EXPECT_EQ(ServicePane().Item(CPropertiesWnd::kFavourite1 + n)->GetValue().GetBool(), IsInFavourite(*s, n));
+        EXPECT_EQ(ServicePane().Item(CPropertiesWnd::kFavourite1 + n)->GetValue().GetBool(),
+                  IsInFavourite(*s, n));
 
     ChangeItem(*this, ServicePane(), CPropertiesWnd::kName, wxString::FromUTF8("ZDF Österreich"));
     EXPECT_EQ(ServiceName(*s), "ZDF Österreich");
@@ -141,7 +152,8 @@ TEST_F(Panes, ChoosingASatelliteMovesTheChannelToItsFirstTransponderInTextOrder)
     for (const CSatelliteData* candidate : Db().satellites)
     {
         labels.clear();
-        for (int i = 0; candidate->IsUsed() && candidate != own && i < Db().transponders.GetCount(); ++i)
+        for (int i = 0; candidate->IsUsed() && candidate != own && i < Db().transponders.GetCount();
+             ++i)
         {
             const CTransponderData& t = Db().transponders[i];
             if (t.frequency() != 0 && SamePosition(t.satPosition(), candidate->position()))
@@ -156,7 +168,8 @@ TEST_F(Panes, ChoosingASatelliteMovesTheChannelToItsFirstTransponderInTextOrder)
     ASSERT_NE(other, nullptr);
     const int first = std::min_element(labels.begin(), labels.end())->second;
 
-    ChangeItem(*this, ServicePane(), CPropertiesWnd::kSatellite, wxString::FromUTF8(SatelliteLabel(*other)));
+    ChangeItem(*this, ServicePane(), CPropertiesWnd::kSatellite,
+               wxString::FromUTF8(SatelliteLabel(*other)));
     EXPECT_EQ(s->TransponderIndex(), first);
     EXPECT_EQ(ItemText(ServicePane(), CPropertiesWnd::kTransponder),
               wxString::FromUTF8(TransponderLabel(Db().transponders[first])));
@@ -164,17 +177,20 @@ TEST_F(Panes, ChoosingASatelliteMovesTheChannelToItsFirstTransponderInTextOrder)
     EXPECT_EQ(doc->UndoName(), ResourceString(IDS_STEP_CHANGE_CHANNEL));
 
     // A satellite without transponders leaves the channel where it is.
-    Prepare(*doc, [](CChannelDatabase& db) {
-        CSatelliteData& empty = db.satellites[db.satellites.GetCount() - 1];
-        empty.setPosition(1011); // 101.1 E: no transponder there
-        SetSatelliteName(empty, "Lonely");
-    });
+    Prepare(*doc,
+            [](CChannelDatabase& db)
+            {
+                CSatelliteData& empty = db.satellites[db.satellites.GetCount() - 1];
+                empty.setPosition(1011); // 101.1 E: no transponder there
+                SetSatelliteName(empty, "Lonely");
+            });
     ShowInPanes(*this, *doc, s);
     const std::vector<uint8_t> body = Body();
     ChangeItem(*this, ServicePane(), CPropertiesWnd::kSatellite,
                wxString::FromUTF8(SatelliteLabel(Db().satellites[Db().satellites.GetCount() - 1])));
     EXPECT_EQ(Body(), body);
-    EXPECT_EQ(ItemText(ServicePane(), CPropertiesWnd::kSatellite), wxString::FromUTF8(SatelliteLabel(*other)))
+    EXPECT_EQ(ItemText(ServicePane(), CPropertiesWnd::kSatellite),
+              wxString::FromUTF8(SatelliteLabel(*other)))
         << "the pane shows where the channel still is";
 }
 
@@ -197,7 +213,8 @@ TEST_F(Panes, AfterTheShownChannelWasDeletedEditsChangeNothing)
     const CServiceData* s = Service(4);
     ShowInPanes(*this, *doc, s);
     // Deleted by a command whose hints the pane hears: it empties itself.
-    doc->Edit("delete", [s](CChannelDatabase& db) { db.services.DeleteService(s); }, {CDocHint(kHintTablesReplaced)});
+    doc->Edit("delete", [s](CChannelDatabase& db) { db.services.DeleteService(s); },
+              {CDocHint(kHintTablesReplaced)});
     Flush();
     EXPECT_EQ(ServicePane().CurrentRecord(), nullptr);
     EXPECT_EQ(ItemText(ServicePane(), CPropertiesWnd::kName), "");
@@ -221,7 +238,8 @@ TEST_F(Panes, TheTransponderPaneWritesEachNumberAndThePlaneAndTheTreeFollows)
     const CTransponderData* t = TransponderOf(Service(0));
     Prepare(*doc, [t](CChannelDatabase& db) { db.transponders.Writable(t)->bytes[7] |= 0xF0; });
     ShowInPanes(*this, *doc, nullptr, t, SatelliteOf(t));
-    EXPECT_EQ(ItemText(TransponderPane(), CTransponderWnd::kFrequency), wxString::FromUTF8(FrequencyText(*t)));
+    EXPECT_EQ(ItemText(TransponderPane(), CTransponderWnd::kFrequency),
+              wxString::FromUTF8(FrequencyText(*t)));
     EXPECT_EQ(ItemText(TransponderPane(), CTransponderWnd::kSatellite),
               wxString::FromUTF8(SatelliteLabel(*SatelliteOf(t))));
     EXPECT_FALSE(TransponderPane().Item(CTransponderWnd::kSatellite)->IsEnabled());
@@ -237,7 +255,8 @@ TEST_F(Panes, TheTransponderPaneWritesEachNumberAndThePlaneAndTheTreeFollows)
     ChangeItem(*this, TransponderPane(), CTransponderWnd::kOriginNetworkId, wxString("99999"));
     EXPECT_EQ(t->originNetworkId(), 99999 % 65536);
     const bool vertical = t->vertical();
-    ChangeItem(*this, TransponderPane(), CTransponderWnd::kPlane, wxString(vertical ? "Horizontal" : "Vertical"));
+    ChangeItem(*this, TransponderPane(), CTransponderWnd::kPlane,
+               wxString(vertical ? "Horizontal" : "Vertical"));
     EXPECT_EQ(t->vertical(), !vertical);
     EXPECT_EQ(t->flags() & 0xF0, 0xF0) << "bits 1-7 stay";
 
@@ -257,7 +276,8 @@ TEST_F(Panes, SelectingTheSameTransponderOrSatelliteAgainLeavesTheGridAlone)
     const CTransponderData* t = TransponderOf(Service(0));
     const CSatelliteData* sat = SatelliteOf(t);
     ShowInPanes(*this, *doc, nullptr, t, sat);
-    TransponderPane().Grid()->SetPropertyValue(TransponderPane().Item(CTransponderWnd::kFrequency), "typed");
+    TransponderPane().Grid()->SetPropertyValue(TransponderPane().Item(CTransponderWnd::kFrequency),
+                                               "typed");
     SatellitePane().Grid()->SetPropertyValue(SatellitePane().Item(CSatelliteWnd::kName), "typed");
     ShowInPanes(*this, *doc, nullptr, t, sat);
     EXPECT_EQ(ItemText(TransponderPane(), CTransponderWnd::kFrequency), "typed");
@@ -266,14 +286,16 @@ TEST_F(Panes, SelectingTheSameTransponderOrSatelliteAgainLeavesTheGridAlone)
     const CTransponderData* other = TransponderOf(Service(9));
     ASSERT_NE(other, t);
     ShowInPanes(*this, *doc, nullptr, other, SatelliteOf(other));
-    EXPECT_EQ(ItemText(TransponderPane(), CTransponderWnd::kFrequency), wxString::FromUTF8(FrequencyText(*other)));
+    EXPECT_EQ(ItemText(TransponderPane(), CTransponderWnd::kFrequency),
+              wxString::FromUTF8(FrequencyText(*other)));
 }
 
 TEST_F(Panes, TheSatellitePaneShowsPositionAndSideAndStoresANameOf33Characters)
 {
     const CSatelliteData* east = SatelliteOf(TransponderOf(Service(0)));
     ShowInPanes(*this, *doc, nullptr, nullptr, east);
-    EXPECT_EQ(ItemText(SatellitePane(), CSatelliteWnd::kPosition), wxString::FromUTF8(PositionValueText(east->position())));
+    EXPECT_EQ(ItemText(SatellitePane(), CSatelliteWnd::kPosition),
+              wxString::FromUTF8(PositionValueText(east->position())));
     EXPECT_EQ(ItemText(SatellitePane(), CSatelliteWnd::kSide), ResourceString(IDS_EAST));
     EXPECT_FALSE(SatellitePane().Item(CSatelliteWnd::kPosition)->IsEnabled());
     const CSatelliteData* west = nullptr;
@@ -304,7 +326,8 @@ TEST_F(Panes, TheSatellitePaneShowsPositionAndSideAndStoresANameOf33Characters)
     }
     ASSERT_NE(onWest, nullptr);
     ShowInPanes(*this, *doc, nullptr, onWest, west);
-    EXPECT_TRUE(ItemText(TransponderPane(), CTransponderWnd::kSatellite).StartsWith(wxString(std::string(33, 'S'))));
+    EXPECT_TRUE(ItemText(TransponderPane(), CTransponderWnd::kSatellite)
+                    .StartsWith(wxString(std::string(33, 'S'))));
 }
 
 TEST_F(Panes, EditsGoToTheRecordOfTheDocumentThePaneShows)
@@ -331,13 +354,16 @@ TEST_F(Panes, EditsGoToTheRecordOfTheDocumentThePaneShows)
 
 TEST_F(Panes, TheToolbarSwitchesOrderExpandsAndKeepsItsSpareButtonsWhereTheyBelong)
 {
-    auto state = [](CPaneFrame& pane, int command) {
+    auto state = [](CPaneFrame& pane, int command)
+    {
         wxUpdateUIEvent event(command);
         event.SetEventObject(pane.ToolBar());
         pane.ToolBar()->GetEventHandler()->ProcessEvent(event);
-        return std::make_pair(!event.GetSetEnabled() || event.GetEnabled(), event.GetSetChecked() && event.GetChecked());
+        return std::make_pair(!event.GetSetEnabled() || event.GetEnabled(),
+                              event.GetSetChecked() && event.GetChecked());
     };
-    auto click = [this](CPaneFrame& pane, int command) {
+    auto click = [this](CPaneFrame& pane, int command)
+    {
         wxCommandEvent event(wxEVT_TOOL, command);
         event.SetEventObject(pane.ToolBar());
         pane.ToolBar()->GetEventHandler()->ProcessEvent(event);
@@ -345,7 +371,8 @@ TEST_F(Panes, TheToolbarSwitchesOrderExpandsAndKeepsItsSpareButtonsWhereTheyBelo
     };
     EXPECT_FALSE(state(ServicePane(), ID_PANE_SPARE_1).first);
     EXPECT_FALSE(state(ServicePane(), ID_PANE_SPARE_2).first);
-    for (CPaneFrame* pane : std::initializer_list<CPaneFrame*>{&TransponderPane(), &SatellitePane()})
+    for (CPaneFrame* pane :
+         std::initializer_list<CPaneFrame*>{&TransponderPane(), &SatellitePane()})
     {
         EXPECT_TRUE(state(*pane, ID_PANE_SPARE_1).first);
         EXPECT_TRUE(state(*pane, ID_PANE_SPARE_2).first);
