@@ -592,6 +592,10 @@ void CSlidePanel::OnPaint(wxPaintEvent&)
     wxPaintDC dc(this);
     wxAuiDockArt* art = manager.GetArtProvider();
     const wxSize client = GetClientSize();
+    // A pane that draws no background of its own must not show what lies
+    // below the panel.
+    dc.SetBackground(wxBrush(wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW)));
+    dc.Clear();
     const wxRect bar(0, 0, client.x, kCaptionHeight);
     dc.GradientFillLinear(bar, art->GetColour(wxAUI_DOCKART_INACTIVE_CAPTION_COLOUR),
                           art->GetColour(wxAUI_DOCKART_INACTIVE_CAPTION_GRADIENT_COLOUR), wxSOUTH);
