@@ -82,6 +82,18 @@ void CDockingManager::InitAutoHide()
     // Ahead of the toolkit's own handling, which floats a pinned pane: a
     // docked pane's pin collapses it.
     Bind(wxEVT_AUI_PANE_BUTTON, &CDockingManager::OnPaneButton, this);
+    // The frame's size events reach the manager first: a slid-out pane
+    // follows its bar once the docking has laid the frame out anew.
+    Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
+        event.Skip();
+        CallAfter([this] {
+            for (CCollapsed& c : collapsed)
+            {
+                if (c.panel->IsShown() && sliding != c.window)
+                    PlacePanel(c, 1.0);
+            }
+        });
+    });
 }
 
 CAutoHideBar* CDockingManager::Bar(int edge) const
