@@ -16,6 +16,7 @@
 #include "document/Quellorin9750App.h"
 #include "options/OptionsEvents.h"
 #include "options/OptionsPropSheet.h"
+#include "options/LibraryImages.h"
 #include "options/ToolTips.h"
 #include "languages/LanguageLibrary.h"
 #include "languages/WindowIds.h"
@@ -81,6 +82,8 @@ CMainFrame::~CMainFrame()
     printCommands.reset();
     if (zoomControl)
         wxGetApp().settings.listWidth = zoomControl->Slider()->GetValue();
+    if (wxConfigBase* config = wxConfigBase::Get(false))
+        dockManager.SaveLayout(*config);
     dockManager.UnInit();
     if (theMainFrame == this)
         theMainFrame = nullptr;
@@ -104,6 +107,9 @@ bool CMainFrame::Create()
     dockManager.AddPane(GetClientWindow(),
                         wxAuiPaneInfo().Name(kDocumentsPane).CenterPane().PaneBorder(false));
     CreatePanes();
+    dockManager.InitAutoHide();
+    if (wxConfigBase* config = wxConfigBase::Get(false))
+        dockManager.LoadLayout(*config);
     dockManager.Update();
 
     ApplyLook(applicationLook);
@@ -183,11 +189,13 @@ void CMainFrame::CreateStatusBarPanes()
 
 void CMainFrame::CreatePanes()
 {
-    auto pane = [](const char* name, int titleId) {
+    auto pane = [](const char* name, int titleId, const wxBitmap& icon) {
         return wxAuiPaneInfo()
             .Name(name)
             .Caption(ResourceString(titleId))
-            .BestSize(200, 200)
+            .Icon(icon)
+            // Wide enough for a transponder's or satellite's text beside its label.
+            .BestSize(280, 200)
             .FloatingSize(260, 320)
             .CloseButton()
             .MaximizeButton(false)
@@ -195,14 +203,26 @@ void CMainFrame::CreatePanes()
             .Floatable()
             .Resizable();
     };
+    const wxBitmap propertiesIcon = LibraryBitmap(IDB_PROPERTIES_PANE_ICON);
+    const std::vector<wxBitmap> searchIcons = CutStrip(LibraryBitmap(IDB_SEARCH_PANE_ICONS), 16);
     propertiesPane = new CPropertiesWnd(this, wxID_ANY);
-    dockManager.AddPane(propertiesPane, pane(kPropertiesPane, IDS_SERVICE_PANE_TITLE).Right().Position(0));
+    dockManager.AddPane(propertiesPane,
+                        pane(kPropertiesPane, IDS_SERVICE_PANE_TITLE, propertiesIcon).Right().Position(0));
     transponderPane = new CTransponderWnd(this, wxID_ANY);
-    dockManager.AddPane(transponderPane, pane(kTransponderPane, IDS_TRANSPONDER_TITLE).Right().Position(1));
+    dockManager.AddPane(transponderPane,
+                        pane(kTransponderPane, IDS_TRANSPONDER_TITLE, propertiesIcon).Right().Position(1));
     satellitePane = new CSatelliteWnd(this, wxID_ANY);
-    dockManager.AddPane(satellitePane, pane(kSatellitePane, IDS_SATELLITE_PANE_TITLE).Right().Position(2));
+    dockManager.AddPane(satellitePane, pane(kSatellitePane, IDS_SATELLITE_PANE_TITLE,
+                                            LibraryBitmap(IDB_SATELLITE_PANE_ICON))
+                                           .Right()
+                                           .Position(2));
     searchPane = new CChannelSucheDlg(this, wxID_ANY);
-    dockManager.AddPane(searchPane, pane(kSearchPane, IDS_SEARCH_PANE_TITLE).Left().BestSize(240, 200));
+    dockManager.AddPane(searchPane, pane(kSearchPane, IDS_SEARCH_PANE_TITLE,
+                                         searchIcons.empty() ? wxBitmap() : searchIcons.front())
+                                        .Left()
+                                        .BestSize(240, 200));
+    for (CPaneFrame* edited : std::initializer_list<CPaneFrame*>{propertiesPane, transponderPane, satellitePane})
+        edited->SetEditedHandler([this](CPaneFrame& which) { PaneEdited(which); });
 }
 
 void CMainFrame::OnRibbonButton(wxRibbonButtonBarEvent& event)
@@ -255,6 +275,11 @@ void CMainFrame::OnShowPane(wxCommandEvent& event)
 
 void CMainFrame::ShowAndActivatePane(wxWindow* pane)
 {
+    if (dockManager.IsCollapsed(pane))
+    {
+        dockManager.SlideOut(pane, true);
+        return;
+    }
     wxAuiPaneInfo& info = dockManager.GetPane(pane);
     if (!info.IsOk())
         return;
@@ -278,8 +303,9 @@ void CMainFrame::ShowPanesForActiveDocument()
 {
     CChildFrame* child = ActiveDocumentWindow();
     CQuellorin9750Doc* doc = child ? child->Document() : nullptr;
-    auto show = [](auto* paneWindow, auto* record) {
-        paneWindow->ShowRecord(record, record != paneWindow->CurrentRecord());
+    auto show = [doc](auto* paneWindow, auto* record) {
+        paneWindow->SetCurrent(doc, record);
+        paneWindow->ShowRecord();
     };
     show(propertiesPane, doc ? doc->currentService : nullptr);
     show(satellitePane, doc ? doc->currentSatellite : nullptr);
@@ -290,9 +316,9 @@ void CMainFrame::WindowClosing(const CQuellorin9750Doc* document)
 {
     // The panes may show records of the closing document: let go of them
     // now, then show what the next active document has.
-    propertiesPane->ShowRecord(nullptr, true);
-    satellitePane->ShowRecord(nullptr, true);
-    transponderPane->ShowRecord(nullptr, true);
+    propertiesPane->ForgetDocument(document);
+    satellitePane->ForgetDocument(document);
+    transponderPane->ForgetDocument(document);
     if (document && searchPane->Services() == &document->Db().services)
         searchPane->Detach();
     if (printCommands)
@@ -300,6 +326,26 @@ void CMainFrame::WindowClosing(const CQuellorin9750Doc* document)
     CallAfter([this] {
         ShowPanesForActiveDocument();
         UpdateTitle();
+    });
+}
+
+void CMainFrame::PaneEdited(CPaneFrame& edited)
+{
+    // What one pane changed may show in the others (a satellite's new name
+    // in the transponder pane's satellite, a transponder's new frequency in
+    // the channel pane's list); they show their records again once the
+    // editing pane's event is over.
+    CallAfter([this, which = &edited] {
+        auto refresh = [which](auto* pane) {
+            if (pane != which && pane->CurrentRecord())
+            {
+                pane->SetRecordChanged(true);
+                pane->ShowRecord();
+            }
+        };
+        refresh(propertiesPane);
+        refresh(transponderPane);
+        refresh(satellitePane);
     });
 }
 

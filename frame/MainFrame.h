@@ -2,6 +2,8 @@
 // docking panes around them.
 #pragma once
 
+#include "frame/AutoHide.h"
+
 #include <wx/aui/framemanager.h>
 #include <wx/aui/aui.h>
 #include <wx/docmdi.h>
@@ -12,6 +14,7 @@
 class CChildFrame;
 class CPrintCommands;
 class CChannelSucheDlg;
+class CPaneFrame;
 class CPropertiesWnd;
 class CQuellorin9750Doc;
 class CSatelliteWnd;
@@ -43,6 +46,8 @@ public:
     // A document window is going away: nothing may keep showing the
     // records of its document.
     void WindowClosing(const CQuellorin9750Doc* document);
+    // A property pane changed a record: the other panes show theirs again.
+    void PaneEdited(CPaneFrame& edited);
     // The list kind the active document window shows (1 television, 0
     // radio); 0 without one.
     int CurrentListKind() const;
@@ -60,7 +65,7 @@ public:
     CPrintCommands& PrintCommands() const { return *printCommands; }
 
     wxRibbonBar* Ribbon() const { return ribbon; }
-    wxAuiManager& DockManager() { return dockManager; }
+    CDockingManager& DockManager() { return dockManager; }
 
     // The visual style: one of the look commands 205 to 219.
     void ApplyLook(int look);
@@ -100,7 +105,7 @@ private:
     bool AskToSaveAll();
     void PlaceZoomElements();
 
-    wxAuiManager dockManager;
+    CDockingManager dockManager;
     wxRibbonBar* ribbon = nullptr;
     CPropertiesWnd* propertiesPane = nullptr;
     CTransponderWnd* transponderPane = nullptr;

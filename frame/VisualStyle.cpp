@@ -1,6 +1,8 @@
 // The looks of the main window.
 #include "frame/VisualStyle.h"
 
+#include "frame/ColouredTabArt.h"
+
 #include <wx/aui/aui.h>
 #include <wx/ribbon/art.h>
 #include <wx/ribbon/bar.h>
@@ -124,8 +126,9 @@ void ApplyDockingStyle(const CVisualStyle& style, wxAuiManager& docking, wxAuiMD
                          ~(wxAUI_MGR_TRANSPARENT_HINT | wxAUI_MGR_RECTANGLE_HINT | wxAUI_MGR_VENETIAN_BLINDS_HINT);
     docking.SetFlags(flags | (style.smartDocking ? wxAUI_MGR_TRANSPARENT_HINT : wxAUI_MGR_RECTANGLE_HINT));
 
-    wxAuiTabArt* tabs = style.simpleTabs ? static_cast<wxAuiTabArt*>(new wxAuiSimpleTabArt)
-                                         : new wxAuiGenericTabArt;
+    // Each document's tab in a colour of its own.
+    wxAuiTabArt* tabs = style.simpleTabs ? static_cast<wxAuiTabArt*>(new CColouredTabArt<wxAuiSimpleTabArt>)
+                                         : new CColouredTabArt<wxAuiGenericTabArt>;
     tabs->SetColour(style.primary);
     tabs->SetActiveColour(style.secondary.ChangeLightness(160));
     frame.SetArtProvider(tabs);

@@ -28,6 +28,14 @@ inline constexpr int IDR_MAINFRAME = 128;
 inline constexpr int IDR_DOCUMENT_TYPE = 130; // the document type string (seven fields)
 inline constexpr int IDR_RIBBON = 307;
 
+// The docking panes' pictures: the strip of the property panes' toolbar buttons (16 x 16
+// each), the icon of the channel and transponder panes, the satellite pane's icon, and the
+// strip whose first picture is the channel search pane's icon.
+inline constexpr int IDB_PANE_TOOLBAR = 184;
+inline constexpr int IDB_PROPERTIES_PANE_ICON = 168;
+inline constexpr int IDB_SATELLITE_PANE_ICON = 336;
+inline constexpr int IDB_SEARCH_PANE_ICONS = 113;
+
 // Popup menus. In the library each one is the popup itself (no surrounding menu bar).
 inline constexpr int IDR_POPUP_CHANNEL_LIST = 311;
 inline constexpr int IDR_POPUP_SATELLITE = 315;
@@ -182,6 +190,11 @@ inline constexpr int IDS_STEP_CUT = 932;
 inline constexpr int IDS_STEP_CHANGE_CHANNEL = 933;
 inline constexpr int IDS_STEP_CHANGE_TRANSPONDER = 934;
 inline constexpr int IDS_STEP_CHANGE_SATELLITE = 935;
+// The property panes' toolbar buttons: "description\ntitle".
+inline constexpr int IDS_PANE_EXPAND_ALL = 940;
+inline constexpr int IDS_PANE_ALPHABETICAL = 941;
+inline constexpr int IDS_PANE_SPARE_1 = 942;
+inline constexpr int IDS_PANE_SPARE_2 = 943;
 inline constexpr int IDS_ASK_TO_REPLACE =
     906; // file: Save As added the extension to the name typed
 inline constexpr int IDS_SHORT_TABLES = 907; // file and the four tables' slot counts

@@ -1,25 +1,109 @@
-// What the main frame needs of every property pane: the record it shows,
-// whether that record changed since the last showing, and a refresh.
+// A property pane that shows and edits one record of one document: the
+// record, its document, and whether the record changed since the last
+// showing.
 #pragma once
 
-#include <wx/panel.h>
+#include "document/Quellorin9750Doc.h"
+#include "panes/PaneFrame.h"
+#include "panes/PaneHintView.h"
 
-template <class Record> class CPropertyPane : public wxPanel
+#include <wx/weakref.h>
+
+#include <algorithm>
+#include <vector>
+
+template <class Record> class CPropertyPane : public CPaneFrame
 {
-public:
-    CPropertyPane(wxWindow* parent, wxWindowID id) : wxPanel(parent, id) {}
-
-    // Shows `record` (or nothing); `changed` says it is another record
-    // than the one shown before.
-    virtual void ShowRecord(const Record* shown, bool changed)
+  public:
+    using CPaneFrame::CPaneFrame;
+    ~CPropertyPane() override
     {
-        record = shown;
-        recordChanged = changed;
+        for (auto& view : hintViews)
+            delete view.get();
     }
-    const Record* CurrentRecord() const { return record; }
-    bool RecordChanged() const { return recordChanged; }
 
-protected:
+    // Points the pane at a record of `doc` (or at nothing); the record
+    // changed flag says whether it is another record than before. The
+    // caller then runs ShowRecord.
+    void SetCurrent(CQuellorin9750Doc* newDoc, const Record* newRecord)
+    {
+        if (!newDoc)
+            newRecord = nullptr;
+        recordChanged = newRecord != record || newDoc != Document();
+        record = newRecord;
+        doc = newDoc;
+        hintViews.erase(std::remove_if(hintViews.begin(), hintViews.end(),
+                                       [](const auto& view) { return !view; }),
+                        hintViews.end());
+        if (doc && !HintViewOf(doc))
+            hintViews.emplace_back(new CPaneHintView(doc,
+                                                     [this, d = doc](const wxObject* hint)
+                                                     {
+                                                         if (d == doc)
+                                                             DocumentHint(hint);
+                                                     }));
+    }
+    // The document's window goes: nothing of it may stay in the pane.
+    void ForgetDocument(const wxDocument* gone)
+    {
+        if (gone && gone == doc)
+        {
+            ClearRecord();
+            doc = nullptr;
+        }
+        if (CPaneHintView* view = HintViewOf(gone))
+            delete view;
+    }
+    // Loads the current record into the grid; without one, ClearRecord.
+    virtual void ShowRecord() = 0;
+    // Empties the pane and lets go of its record.
+    virtual void ClearRecord() = 0;
+
+    const Record* CurrentRecord() const { return record; }
+    // The document of the record; null once the document has let go of
+    // the pane's view of it (it is closing).
+    CQuellorin9750Doc* Document() const { return doc && HintViewOf(doc) ? doc : nullptr; }
+    bool RecordChanged() const { return recordChanged; }
+    void SetRecordChanged(bool changed) { recordChanged = changed; }
+    // The view through which the pane hears its document's hints; the
+    // sender of the pane's own edits.
+    wxView* HintView() const { return HintViewOf(doc); }
+
+  protected:
+    // The record is still one its document shows: not deleted, still in
+    // its table.
+    virtual bool RecordStillThere() const = 0;
+    // The document's tables changed: show the record as it is now, or
+    // nothing when it is gone.
+    virtual void DocumentHint(const wxObject*)
+    {
+        if (!record)
+            return;
+        if (!RecordStillThere())
+        {
+            ClearRecord();
+            return;
+        }
+        recordChanged = true;
+        ShowRecord();
+    }
+
     const Record* record = nullptr;
     bool recordChanged = false;
+
+  private:
+    CPaneHintView* HintViewOf(const wxDocument* d) const
+    {
+        for (const auto& view : hintViews)
+        {
+            if (view && d && view->GetDocument() == d)
+                return view.get();
+        }
+        return nullptr;
+    }
+
+    CQuellorin9750Doc* doc = nullptr;
+    // One view for every open document the pane has shown; each document
+    // deletes its own when it closes.
+    std::vector<wxWeakRef<CPaneHintView>> hintViews;
 };

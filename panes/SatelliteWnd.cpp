@@ -1,0 +1,108 @@
+// The satellite pane.
+#include "panes/SatelliteWnd.h"
+
+#include "database/RecordText.h"
+#include "document/RecordEvents.h"
+#include "languages/Resources.h"
+#include "panes/ComboBoxExProp.h"
+#include "panes/PaneToolBar.h"
+
+#include <wx/propgrid/manager.h>
+
+CSatelliteWnd::CSatelliteWnd(wxWindow* parent, wxWindowID id)
+    : CPropertyPane<CSatelliteData>(parent, id, wxColour(254, 237, 187), true)
+{
+    CreatePane();
+}
+
+CPaneToolBar* CSatelliteWnd::MakeToolBar()
+{
+    return new CSatelliteToolBar(this);
+}
+
+void CSatelliteWnd::AddProperties()
+{
+    wxPGProperty* group = AddGroup(ResourceString(IDS_COLUMN_SATELLITE));
+    AddItem(group, TextItem(ResourceString(IDS_COLUMN_SATELLITE), kName), kName);
+    wxPGProperty* position =
+        AddItem(group, TextItem(ResourceString(IDS_POSITION), kPosition), kPosition);
+    position->SetHelpString("0 ~ 180.0");
+    auto* sides = new CComboBoxExProp(ResourceString(IDS_SIDE), wxString(), kSide);
+    sides->AddEntry(ResourceString(IDS_EAST), 0);
+    sides->AddEntry(ResourceString(IDS_WEST), 1);
+    AddItem(group, sides, kSide);
+}
+
+bool CSatelliteWnd::RecordStillThere() const
+{
+    CQuellorin9750Doc* doc = Document();
+    return record && doc && record->IsUsed() && doc->Db().satellites.Contains(record);
+}
+
+void CSatelliteWnd::ShowRecord()
+{
+    if (!RecordChanged())
+        return;
+    if (!RecordStillThere())
+    {
+        ClearRecord();
+        return;
+    }
+    const CSatelliteData& satellite = *record;
+    wxPropertyGridManager* grid = Grid();
+    grid->Freeze();
+    RestoreBuiltValues();
+    ResetSides();
+    grid->SetPropertyValue(Item(kName), wxString::FromUTF8(SatelliteName(satellite)));
+    grid->SetPropertyValue(Item(kPosition),
+                           wxString::FromUTF8(PositionValueText(satellite.position())));
+    List(kSide)->SelectByValue(satellite.westFlag() ? 1 : 0);
+    // Position and side are shown only, from the first satellite on.
+    for (int itemId : {kPosition, kSide})
+    {
+        grid->SetPropertyReadOnly(Item(itemId));
+        grid->EnableProperty(Item(itemId), false);
+    }
+    grid->Thaw();
+}
+
+void CSatelliteWnd::ResetSides()
+{
+    CComboBoxExProp* sides = List(kSide);
+    sides->RemoveAllEntries();
+    sides->ClearEntryArrays();
+    sides->AddEntry(ResourceString(IDS_EAST), 0);
+    sides->AddEntry(ResourceString(IDS_WEST), 1);
+}
+
+void CSatelliteWnd::ClearRecord()
+{
+    ResetSides();
+    RestoreBuiltValues();
+    record = nullptr;
+}
+
+void CSatelliteWnd::PropertyChanged(int itemId, wxPGProperty& property)
+{
+    if (!record || !Document() || itemId != kName)
+        return;
+    if (!RecordStillThere())
+    {
+        CallAfter([this] { ClearRecord(); });
+        return;
+    }
+    const CSatelliteData* satellite = record;
+    Document()->Edit(
+        ResourceString(IDS_STEP_CHANGE_SATELLITE),
+        [satellite,
+         text = std::string(property.GetValueAsString().utf8_str())](CChannelDatabase& db)
+        {
+            CSatelliteData* writable = db.satellites.Writable(satellite);
+            if (writable && writable->IsUsed() && db.satellites.Contains(satellite))
+                SetSatelliteName(*writable, text);
+        },
+        {}, HintView());
+    CRecordChangedEvent changed(UM_SATELLITE_CHANGED, record);
+    PostToDocumentWindow(Document(), changed);
+    Edited();
+}
