@@ -33,16 +33,23 @@ void CQuellorin9750View::ShowListContextMenu(const wxPoint& screen)
 {
     const std::vector<const CServiceData*> selected = SelectedServices();
     AnnounceService(selected.empty() ? nullptr : selected.front());
-    CChildFrame* frame = Frame();
-    if (!frame)
+    if (!Frame())
         return;
+    if (std::unique_ptr<wxMenu> menu = MakeContextMenu())
+        List()->PopupMenu(menu.get(), List()->ScreenToClient(screen));
+}
+
+std::unique_ptr<wxMenu> CQuellorin9750View::MakeContextMenu() const
+{
+    const CChildFrame* frame = Frame();
     CLanguageLibrary* library = LanguageLibrary();
     std::unique_ptr<wxMenu> menu(library ? library->LoadPopupMenu(IDR_POPUP_CHANNEL_LIST) : nullptr);
-    if (!menu || menu->GetMenuItemCount() <= kNewServiceEntry)
+    if (!frame || !menu || menu->GetMenuItemCount() <= kNewServiceEntry)
     {
         wxLogError("The language library has no channel list menu %d.", IDR_POPUP_CHANNEL_LIST);
-        return;
+        return nullptr;
     }
+    const std::vector<const CServiceData*> selected = SelectedServices();
 
     if (wxMenu* favourites = menu->FindItemByPosition(0)->GetSubMenu())
     {
@@ -74,5 +81,5 @@ void CQuellorin9750View::ShowListContextMenu(const wxPoint& screen)
     menu->FindItemByPosition(kDeleteEntry)
         ->SetItemLabel(MenuText(ResourceString(Content() == ListContent::FavouriteList ? IDS_REMOVE_FROM_FAVOURITE_LIST
                                                                                         : IDS_DELETE_CHANNELS)));
-    List()->PopupMenu(menu.get(), List()->ScreenToClient(screen));
+    return menu;
 }

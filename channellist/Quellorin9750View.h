@@ -28,6 +28,7 @@ class CServiceData;
 class CTransponderData;
 class wxCommandEvent;
 class wxDC;
+class wxMenu;
 class wxUpdateUIEvent;
 
 class CQuellorin9750View : public CMFCListView
@@ -184,6 +185,10 @@ class CQuellorin9750View : public CMFCListView
     wxTreeCtrl* DropTree() const override;
     const CFavoritenInfo* FavouriteListAt(const wxPoint& screen) const override;
     void ShowListContextMenu(const wxPoint& screen) override;
+    // The context menu as ShowListContextMenu shows it: the language
+    // library's menu 311 with the favourite lists and the texts for what
+    // the list shows; null when the library has none.
+    std::unique_ptr<wxMenu> MakeContextMenu() const;
 
   protected:
     void ControlMade() override;

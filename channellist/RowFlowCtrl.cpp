@@ -189,6 +189,8 @@ void CRowFlowCtrl::OnPaint(wxPaintEvent&)
     }
     last = std::min(last, count);
     const bool focusHere = HasFocus();
+    const int numberWidth = dc.GetTextExtent("0000").x;
+    const int blankWidth = dc.GetTextExtent(" ").x;
     const wxColour highlight = wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHT);
     const wxColour highlightText = wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHTTEXT);
     dc.SetPen(*wxTRANSPARENT_PEN);
@@ -219,7 +221,22 @@ void CRowFlowCtrl::OnPaint(wxPaintEvent&)
         }
         else
         {
-            dc.DrawText(label, cell.x + kTextIndent, cell.y + (cell.height - dc.GetCharHeight()) / 2);
+            // "%4i %s": the number stands right-aligned before the name, as
+            // it would in the fixed-width font the format was made for.
+            const int y = cell.y + (cell.height - dc.GetCharHeight()) / 2;
+            const size_t digits = label.find_first_not_of(' ');
+            const size_t blank = digits == wxString::npos ? wxString::npos : label.find(' ', digits);
+            if (blank == wxString::npos)
+            {
+                dc.DrawText(label, cell.x + kTextIndent, y);
+            }
+            else
+            {
+                const wxString number = label.substr(digits, blank - digits);
+                const int numberRight = cell.x + kTextIndent + std::max(numberWidth, dc.GetTextExtent(number).x);
+                dc.DrawText(number, numberRight - dc.GetTextExtent(number).x, y);
+                dc.DrawText(label.substr(blank + 1), numberRight + blankWidth, y);
+            }
         }
         if (row == focused && focusHere)
             wxRendererNative::Get().DrawFocusRect(this, dc, wxRect(cell).Deflate(1));

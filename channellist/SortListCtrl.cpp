@@ -107,7 +107,7 @@ void CSortListCtrl::OnRowsPaint(wxPaintEvent& event)
         event.Skip();
         return;
     }
-    wxAutoBufferedPaintDC dc(rowsArea);
+    wxPaintDC dc(rowsArea);
     dc.SetFont(GetFont());
     // The rows' window starts below the header already.
     DrawEmptyListText(dc, wxRect(rowsArea->GetClientSize()), 10);
