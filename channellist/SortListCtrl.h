@@ -57,7 +57,9 @@ class CSortListCtrl : public wxListCtrl, public CRowsWindow
     // channel colours follow the settings.
     void ApplyColours();
     CRowsDrag& Drag() { return *drag; }
-    // The inner window that draws the rows and gets their mouse events.
+    // The inner windows that draw the header and the rows and get their
+    // mouse events.
+    wxWindow* Header() const { return header; }
     wxWindow* RowsArea() const { return rowsArea; }
 
     // CRowsWindow
