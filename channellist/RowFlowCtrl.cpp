@@ -83,25 +83,38 @@ void CRowFlowCtrl::ApplyColours()
 void CRowFlowCtrl::Relayout()
 {
     const wxSize client = GetClientSize();
+    wxSize scrolled;
+    wxSize rate;
     if (flow == Flow::List)
     {
         perLine = std::max(1L, static_cast<long>(client.y / cellHeight));
         const long columns = (count + perLine - 1) / perLine;
-        SetScrollRate(cellWidth, 0);
-        SetVirtualSize(static_cast<int>(columns * cellWidth), client.y);
+        rate = wxSize(cellWidth, 0);
+        scrolled = wxSize(static_cast<int>(columns * cellWidth), client.y);
     }
     else
     {
         perLine = std::max(1L, static_cast<long>(client.x / cellWidth));
         const long lines = (count + perLine - 1) / perLine;
-        SetScrollRate(0, cellHeight);
-        SetVirtualSize(client.x, static_cast<int>(lines * cellHeight));
+        rate = wxSize(0, cellHeight);
+        scrolled = wxSize(client.x, static_cast<int>(lines * cellHeight));
     }
+    // Scroll bars set anew make the toolkit lay out the whole window again.
+    int rateX = 0;
+    int rateY = 0;
+    GetScrollPixelsPerUnit(&rateX, &rateY);
+    if (rate != wxSize(rateX, rateY))
+        SetScrollRate(rate.x, rate.y);
+    if (scrolled != GetVirtualSize())
+        SetVirtualSize(scrolled);
 }
 
 void CRowFlowCtrl::OnSize(wxSizeEvent& event)
 {
     event.Skip();
+    if (GetClientSize() == laidOutFor)
+        return;
+    laidOutFor = GetClientSize();
     Relayout();
     Refresh();
 }

@@ -84,6 +84,8 @@ class CRowFlowCtrl : public wxScrolled<wxWindow>, public CRowsWindow
     int cellWidth = 100;
     int cellHeight = 20;
     long perLine = 1;
+    // The client size the entries were last laid out for.
+    wxSize laidOutFor;
     long count = 0;
     std::vector<char> selected;
     long selectedCount = 0;

@@ -19,14 +19,13 @@ constexpr int kAutoscrollMs = 15;
 // The label stays off the pointer, so the pointer never points at it.
 const wxPoint kLabelOffset(18, 10);
 
-bool IsWithin(const wxWindow* window, const wxWindow* ancestor)
+// Whether a point of the screen lies on a window. The list and the tree
+// stand side by side in their document window, so their places on the
+// screen tell; asking the toolkit which window is at a point walks every
+// window of the program, and takes longer than the drag itself.
+bool IsOver(const wxWindow* window, const wxPoint& screen)
 {
-    for (; window; window = window->GetParent())
-    {
-        if (window == ancestor)
-            return true;
-    }
-    return false;
+    return window && window->IsShownOnScreen() && window->GetScreenRect().Contains(screen);
 }
 } // namespace
 
@@ -38,8 +37,6 @@ CRowsDrag::CRowsDrag(CRowsWindow& rows, CListOwner& owner) : rows(rows), owner(o
 CRowsDrag::~CRowsDrag()
 {
     timer.Stop();
-    if (label)
-        label->Destroy();
 }
 
 void CRowsDrag::Begin()
@@ -52,6 +49,18 @@ void CRowsDrag::Begin()
         dragged.push_back(row);
     if (dragged.empty())
         return;
+    if (!label)
+    {
+        // Made once: a window of its own per drag costs the toolkit more
+        // than the drag itself.
+        label = new wxPopupWindow(rows.Window(), wxBORDER_SIMPLE);
+        label->SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_INFOBK));
+        caption = new wxStaticText(label, wxID_ANY, wxString());
+        caption->SetForegroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_INFOTEXT));
+        auto* sizer = new wxBoxSizer(wxVERTICAL);
+        sizer->Add(caption, 0, wxALL, 3);
+        label->SetSizer(sizer);
+    }
     active = true;
     dropRow = -1;
     direction = kNoScroll;
@@ -66,19 +75,14 @@ void CRowsDrag::Begin()
 
 void CRowsDrag::ShowLabel(const wxPoint& screen)
 {
-    if (!label)
+    if (!label->IsShown())
     {
         // The first dragged row, and how many more come with it.
         wxString text = owner.ListEntryText(dragged.front()).Strip(wxString::both);
         if (dragged.size() > 1)
             text += wxString::Format("  (+%zu)", dragged.size() - 1);
-        label = new wxPopupWindow(rows.Window(), wxBORDER_SIMPLE);
-        label->SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_INFOBK));
-        auto* caption = new wxStaticText(label, wxID_ANY, text);
-        caption->SetForegroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_INFOTEXT));
-        auto* sizer = new wxBoxSizer(wxVERTICAL);
-        sizer->Add(caption, 0, wxALL, 3);
-        label->SetSizerAndFit(sizer);
+        caption->SetLabel(text);
+        label->Fit();
     }
     label->Move(screen + kLabelOffset);
     if (!label->IsShown())
@@ -108,7 +112,7 @@ bool CRowsDrag::IsOverList(const wxPoint& screen) const
     wxPoint probe = screen;
     if (!rows.FlowsSideways())
         probe.x = window->GetScreenPosition().x + 8;
-    return IsWithin(wxFindWindowAtPoint(probe), window);
+    return IsOver(window, probe);
 }
 
 void CRowsDrag::MoveTo(const wxPoint& screen)
@@ -121,8 +125,7 @@ void CRowsDrag::MoveTo(const wxPoint& screen)
     ShowLabel(screen);
     wxWindow* window = rows.Window();
     wxTreeCtrl* tree = owner.DropTree();
-    wxWindow* under = wxFindWindowAtPoint(screen);
-    if (tree && IsWithin(under, tree))
+    if (IsOver(tree, screen))
     {
         int flags = 0;
         const wxTreeItemId node = tree->HitTest(tree->ScreenToClient(screen), flags);
@@ -195,7 +198,7 @@ void CRowsDrag::DropAt(const wxPoint& screen)
     if (!active)
         return;
     wxTreeCtrl* tree = owner.DropTree();
-    const bool onTree = tree && IsWithin(wxFindWindowAtPoint(screen), tree);
+    const bool onTree = IsOver(tree, screen);
     const bool onList = !onTree && IsOverList(screen);
     const CFavoritenInfo* favourites = onTree ? owner.FavouriteListAt(screen) : nullptr;
     const long row = dropRow;
@@ -224,10 +227,7 @@ void CRowsDrag::Finish()
     SetTreeDropItem(wxTreeItemId());
     SetHoverRow(-1);
     if (label)
-    {
-        label->Destroy();
-        label = nullptr;
-    }
+        label->Hide();
 }
 
 void CRowsDrag::SetTreeDropItem(const wxTreeItemId& node)

@@ -13,6 +13,7 @@
 #include <vector>
 
 class wxPopupWindow;
+class wxStaticText;
 
 class CRowsDrag : public wxEvtHandler
 {
@@ -63,5 +64,7 @@ class CRowsDrag : public wxEvtHandler
     int direction = kNoScroll;
     wxTimer timer;
     wxTreeItemId treeDropItem;
+    // Shows what is dragged beside the pointer; a child of the rows' window.
     wxPopupWindow* label = nullptr;
+    wxStaticText* caption = nullptr;
 };
