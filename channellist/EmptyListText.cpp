@@ -44,7 +44,8 @@ void DrawEmptyListText(wxDC& dc, const wxRect& client, int top)
     dc.DrawRectangle(client);
     dc.SetTextForeground(settings.channelTextColor);
     dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
-    const wxRect area(client.x + 4, client.y + top, std::max(client.width - 8, 1), client.height - top);
+    const wxRect area(client.x + 4, client.y + top, std::max(client.width - 8, 1),
+                      client.height - top);
     int y = area.y;
     const int lineHeight = dc.GetCharHeight();
     for (const wxString& line : WrapWords(dc, ResourceString(IDS_EMPTY_LIST), area.width))

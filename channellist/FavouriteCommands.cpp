@@ -15,7 +15,8 @@
 
 namespace
 {
-std::vector<const CServiceData*> ServicesOf(const CQuellorin9750View& view, const std::vector<int>& rowIndices)
+std::vector<const CServiceData*> ServicesOf(const CQuellorin9750View& view,
+                                            const std::vector<int>& rowIndices)
 {
     std::vector<const CServiceData*> services;
     for (int row : rowIndices)
@@ -35,10 +36,14 @@ void CQuellorin9750View::ToggleFavourite(int list, bool toggle)
     // Only a menu toggle on one channel that is in the list takes it out;
     // on several channels, or dropped on the list, they all join it.
     const bool takeOut = toggle && services.size() == 1 && IsInFavourite(*services.front(), bit);
-    EditTables(IDS_STEP_FAVOURITES, [&](CChannelDatabase& db) {
-        for (const CServiceData* s : services)
-            SetFavouriteMember(db, s, bit, !takeOut);
-    }, false);
+    EditTables(
+        IDS_STEP_FAVOURITES,
+        [&](CChannelDatabase& db)
+        {
+            for (const CServiceData* s : services)
+                SetFavouriteMember(db, s, bit, !takeOut);
+        },
+        false);
     SelectNone();
     if (takeOut && FavouriteListShown() == bit)
     {
@@ -72,8 +77,9 @@ void CQuellorin9750View::RemoveFromAllFavourites()
     if (selected.empty())
         return;
     const std::vector<const CServiceData*> services = ServicesOf(*this, selected);
-    EditTables(IDS_STEP_FAVOURITES,
-               [&services](CChannelDatabase& db) { ::RemoveFromAllFavourites(db, services); }, false);
+    EditTables(
+        IDS_STEP_FAVOURITES,
+        [&services](CChannelDatabase& db) { ::RemoveFromAllFavourites(db, services); }, false);
     if (Content() == ListContent::FavouriteList)
     {
         const int lastWalked = selected.back() - static_cast<int>(selected.size() - 1);
@@ -94,7 +100,8 @@ void CQuellorin9750View::SetMarkedFlag(bool marked)
     if (selected.empty())
         return;
     const std::vector<const CServiceData*> services = ServicesOf(*this, selected);
-    EditTables(IDS_STEP_MARKING, [&](CChannelDatabase& db) { SetMarked(db, services, marked); }, false);
+    EditTables(
+        IDS_STEP_MARKING, [&](CChannelDatabase& db) { SetMarked(db, services, marked); }, false);
     RefreshAllRows();
     SelectNone();
     SelectAndFocusRow(selected.back());

@@ -14,18 +14,24 @@
 
 void CQuellorin9750View::BindCommands()
 {
-    auto command = [this](int id, auto handler) {
-        Bind(wxEVT_MENU, [handler](wxCommandEvent&) { handler(); }, WindowIdOf(id));
+    auto command = [this](int id, auto handler)
+    {
+        Bind(
+            wxEVT_MENU, [handler](wxCommandEvent&) { handler(); }, WindowIdOf(id));
     };
-    auto enable = [this](int id, auto enabled) {
-        Bind(wxEVT_UPDATE_UI, [enabled](wxUpdateUIEvent& event) { event.Enable(enabled()); }, WindowIdOf(id));
+    auto enable = [this](int id, auto enabled)
+    {
+        Bind(
+            wxEVT_UPDATE_UI, [enabled](wxUpdateUIEvent& event) { event.Enable(enabled()); },
+            WindowIdOf(id));
     };
     auto hasSelection = [this] { return RowsWindow().SelectedCount() > 0; };
     auto hasRows = [this] { return RowCount() > 0; };
     auto always = [] { return true; };
 
     command(ID_CHANNEL_DELETE, [this] { DeleteSelected(); });
-    enable(ID_CHANNEL_DELETE, [this, hasSelection] { return hasSelection() && Content() != ListContent::Network; });
+    enable(ID_CHANNEL_DELETE,
+           [this, hasSelection] { return hasSelection() && Content() != ListContent::Network; });
     command(ID_CHANNEL_NEW, [this] { NewService(); });
     enable(ID_CHANNEL_NEW, always);
     command(ID_CHANNEL_PROPERTIES, [this] { RefreshPanes(true); });
@@ -47,11 +53,13 @@ void CQuellorin9750View::BindCommands()
     command(ID_FAVOURITES_REMOVE_ALL, [this] { RemoveFromAllFavourites(); });
     enable(ID_FAVOURITES_REMOVE_ALL, hasSelection);
     command(ID_FAVOURITES_UNMARK, [this] { ClearFavouritesMarking(); });
-    enable(ID_FAVOURITES_UNMARK, [this] {
-        const CChildFrame* frame = Frame();
-        return markedFavouriteList >= 0 ||
-               (frame && frame->TreeView() && frame->TreeView()->MarkedFavourites() >= 0);
-    });
+    enable(ID_FAVOURITES_UNMARK,
+           [this]
+           {
+               const CChildFrame* frame = Frame();
+               return markedFavouriteList >= 0 ||
+                      (frame && frame->TreeView() && frame->TreeView()->MarkedFavourites() >= 0);
+           });
     for (int list = 1; list <= 4; ++list)
     {
         const int id = ID_FAVOURITES_TOGGLE_1 + list - 1;
@@ -59,10 +67,12 @@ void CQuellorin9750View::BindCommands()
         // The mark shows whether the one selected channel is in the list.
         Bind(
             wxEVT_UPDATE_UI,
-            [this, list](wxUpdateUIEvent& event) {
+            [this, list](wxUpdateUIEvent& event)
+            {
                 event.Enable(RowsWindow().SelectedCount() > 0 &&
                              list <= Document()->Db().favouriteLists.GetCount());
-                const CServiceData* s = RowsWindow().SelectedCount() == 1 ? RowService(FirstSelectedRow()) : nullptr;
+                const CServiceData* s =
+                    RowsWindow().SelectedCount() == 1 ? RowService(FirstSelectedRow()) : nullptr;
                 event.Check(s && IsInFavourite(*s, list - 1));
             },
             WindowIdOf(id));
@@ -71,7 +81,8 @@ void CQuellorin9750View::BindCommands()
     Bind(UM_CENTER_SELECTION, [this](wxCommandEvent&) { CenterSelection(); });
     Bind(UM_LIST_CLICK, [this](wxCommandEvent& event) { RefreshPanes(event.GetInt() == 1); });
     Bind(UM_LIST_KEY, &CQuellorin9750View::OnListKey, this);
-    Bind(UM_ADD_TO_FAVOURITES, [this](CFavouritesDropEvent& event) { AddToFavouriteList(event.favourites); });
+    Bind(UM_ADD_TO_FAVOURITES,
+         [this](CFavouritesDropEvent& event) { AddToFavouriteList(event.favourites); });
 }
 
 void CQuellorin9750View::OnListKey(wxCommandEvent& event)

@@ -43,7 +43,8 @@ std::unique_ptr<wxMenu> CQuellorin9750View::MakeContextMenu() const
 {
     const CChildFrame* frame = Frame();
     CLanguageLibrary* library = LanguageLibrary();
-    std::unique_ptr<wxMenu> menu(library ? library->LoadPopupMenu(IDR_POPUP_CHANNEL_LIST) : nullptr);
+    std::unique_ptr<wxMenu> menu(library ? library->LoadPopupMenu(IDR_POPUP_CHANNEL_LIST)
+                                         : nullptr);
     if (!frame || !menu || menu->GetMenuItemCount() <= kNewServiceEntry)
     {
         wxLogError("The language library has no channel list menu %d.", IDR_POPUP_CHANNEL_LIST);
@@ -53,7 +54,8 @@ std::unique_ptr<wxMenu> CQuellorin9750View::MakeContextMenu() const
 
     if (wxMenu* favourites = menu->FindItemByPosition(0)->GetSubMenu())
     {
-        favourites->FindItemByPosition(0)->SetItemLabel(MenuText(ResourceString(IDS_REMOVE_FROM_ALL_FAVOURITES)));
+        favourites->FindItemByPosition(0)->SetItemLabel(
+            MenuText(ResourceString(IDS_REMOVE_FROM_ALL_FAVOURITES)));
         const CFavoritenInfoArray& lists = Document()->Db().favouriteLists;
         const CServiceData* only = selected.size() == 1 ? selected.front() : nullptr;
         // From the last list back, so that removing an entry moves none still to come.
@@ -77,9 +79,11 @@ std::unique_ptr<wxMenu> CQuellorin9750View::MakeContextMenu() const
     }
     const bool television = frame->ListKind() == kTvList;
     menu->FindItemByPosition(kNewServiceEntry)
-        ->SetItemLabel(MenuText(ResourceString(television ? IDS_NEW_TV_CHANNEL : IDS_NEW_RADIO_CHANNEL)));
+        ->SetItemLabel(
+            MenuText(ResourceString(television ? IDS_NEW_TV_CHANNEL : IDS_NEW_RADIO_CHANNEL)));
     menu->FindItemByPosition(kDeleteEntry)
-        ->SetItemLabel(MenuText(ResourceString(Content() == ListContent::FavouriteList ? IDS_REMOVE_FROM_FAVOURITE_LIST
-                                                                                        : IDS_DELETE_CHANNELS)));
+        ->SetItemLabel(MenuText(ResourceString(Content() == ListContent::FavouriteList
+                                                   ? IDS_REMOVE_FROM_FAVOURITE_LIST
+                                                   : IDS_DELETE_CHANNELS)));
     return menu;
 }

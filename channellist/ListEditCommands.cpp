@@ -45,15 +45,20 @@ void CQuellorin9750View::DeleteSelected()
         if (content == ListContent::FavouriteList)
         {
             const int list = FavouriteListShown();
-            EditTables(IDS_STEP_FAVOURITES, [&services, list](CChannelDatabase& db) {
-                for (const CServiceData* s : services)
-                    SetFavouriteMember(db, s, list, false);
-            }, true);
+            EditTables(
+                IDS_STEP_FAVOURITES,
+                [&services, list](CChannelDatabase& db)
+                {
+                    for (const CServiceData* s : services)
+                        SetFavouriteMember(db, s, list, false);
+                },
+                true);
         }
         else
         {
-            EditTables(IDS_STEP_DELETE_CHANNELS, [&services](CChannelDatabase& db) { DeleteServices(db, services); },
-                       true);
+            EditTables(
+                IDS_STEP_DELETE_CHANNELS,
+                [&services](CChannelDatabase& db) { DeleteServices(db, services); }, true);
         }
         SelectNone();
         RemoveRows(selected);
@@ -81,13 +86,15 @@ void CQuellorin9750View::NewService()
     const CServiceData* before = RowService(firstSelected);
 
     const CServiceData* added = nullptr;
-    EditTables(IDS_STEP_NEW_CHANNEL, [&](CChannelDatabase& db) {
-        added = AddNewService(db, kind, satelliteIndex, transponderIndex, before);
-    }, true);
+    EditTables(
+        IDS_STEP_NEW_CHANNEL,
+        [&](CChannelDatabase& db)
+        { added = AddNewService(db, kind, satelliteIndex, transponderIndex, before); },
+        true);
     if (!added)
     {
-        ShowMessage(wxString::FromUTF8(kNotInserted), wxTheApp->GetAppDisplayName(), wxOK | wxICON_EXCLAMATION,
-                    List());
+        ShowMessage(wxString::FromUTF8(kNotInserted), wxTheApp->GetAppDisplayName(),
+                    wxOK | wxICON_EXCLAMATION, List());
         return;
     }
     // Its row: before the first selected row, else where its slot lies.
@@ -124,9 +131,10 @@ void CQuellorin9750View::MoveToPosition()
     if (!accepted)
         return;
     wxBusyCursor wait;
-    EditTables(IDS_STEP_MOVE_CHANNELS, [&](CChannelDatabase& db) {
-        MoveServicesToPosition(db.services, moved, kind, position);
-    }, true, true);
+    EditTables(
+        IDS_STEP_MOVE_CHANNELS,
+        [&](CChannelDatabase& db) { MoveServicesToPosition(db.services, moved, kind, position); },
+        true, true);
     // The moved channels show at their new place, still selected.
     Refill();
     SelectServices(moved);
@@ -147,9 +155,9 @@ bool CQuellorin9750View::MoveListRows(const std::vector<long>& dragged, long dro
     std::vector<const CServiceData*> walked;
     for (int i = 1; i <= move.count; ++i)
         walked.push_back(RowService(anchorRow + step * i));
-    EditTables(IDS_STEP_MOVE_CHANNELS, [&](CChannelDatabase& db) {
-        PlaceBesideAnchor(db.services, move.anchor, walked);
-    }, true);
+    EditTables(
+        IDS_STEP_MOVE_CHANNELS,
+        [&](CChannelDatabase& db) { PlaceBesideAnchor(db.services, move.anchor, walked); }, true);
     ShowNumbers(false);
     // The moved rows keep their selection at their new place.
     CRowsWindow& window = RowsWindow();

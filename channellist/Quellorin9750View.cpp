@@ -36,11 +36,16 @@ struct ColumnInfo
 
 // By column index.
 const ColumnInfo kColumns[CQuellorin9750View::kColumnCount] = {
-    {IDS_COLUMN_NAME, 140, wxLIST_FORMAT_LEFT},       {IDS_COLUMN_NUMBER, 40, wxLIST_FORMAT_RIGHT},
-    {IDS_COLUMN_LIST, 40, wxLIST_FORMAT_LEFT},        {IDS_COLUMN_SATELLITE, 80, wxLIST_FORMAT_LEFT},
-    {IDS_COLUMN_FREQUENCY, 50, wxLIST_FORMAT_LEFT},   {IDS_COLUMN_POLARISATION, 40, wxLIST_FORMAT_LEFT},
-    {IDS_COLUMN_SYMBOL_RATE, 50, wxLIST_FORMAT_LEFT}, {IDS_COLUMN_SERVICE_ID, 60, wxLIST_FORMAT_RIGHT},
-    {IDS_COLUMN_SCRAMBLED, 40, wxLIST_FORMAT_CENTRE}, {IDS_COLUMN_MARKED, 40, wxLIST_FORMAT_CENTRE},
+    {IDS_COLUMN_NAME, 140, wxLIST_FORMAT_LEFT},
+    {IDS_COLUMN_NUMBER, 40, wxLIST_FORMAT_RIGHT},
+    {IDS_COLUMN_LIST, 40, wxLIST_FORMAT_LEFT},
+    {IDS_COLUMN_SATELLITE, 80, wxLIST_FORMAT_LEFT},
+    {IDS_COLUMN_FREQUENCY, 50, wxLIST_FORMAT_LEFT},
+    {IDS_COLUMN_POLARISATION, 40, wxLIST_FORMAT_LEFT},
+    {IDS_COLUMN_SYMBOL_RATE, 50, wxLIST_FORMAT_LEFT},
+    {IDS_COLUMN_SERVICE_ID, 60, wxLIST_FORMAT_RIGHT},
+    {IDS_COLUMN_SCRAMBLED, 40, wxLIST_FORMAT_CENTRE},
+    {IDS_COLUMN_MARKED, 40, wxLIST_FORMAT_CENTRE},
     {IDS_COLUMN_PROVIDER, 140, wxLIST_FORMAT_LEFT},
 };
 
@@ -66,7 +71,8 @@ CQuellorin9750View::~CQuellorin9750View()
         frame->ListViewGone(this);
 }
 
-wxWindow* CQuellorin9750View::CreateList(CQuellorin9750Doc* doc, CChildFrame* frame, wxWindow* parent)
+wxWindow* CQuellorin9750View::CreateList(CQuellorin9750Doc* doc, CChildFrame* frame,
+                                         wxWindow* parent)
 {
     SetFrame(frame);
     SetDocument(doc);
@@ -94,12 +100,14 @@ void CQuellorin9750View::ControlMade()
     }
     window->Bind(wxEVT_SET_FOCUS, &CQuellorin9750View::OnSetFocus, this);
     // The options changed the colours.
-    window->Bind(UM_COLORS_CHANGED, [this](wxCommandEvent&) {
-        if (ListCtrl())
-            ListCtrl()->ApplyColours();
-        if (FlowCtrl())
-            FlowCtrl()->ApplyColours();
-    });
+    window->Bind(UM_COLORS_CHANGED,
+                 [this](wxCommandEvent&)
+                 {
+                     if (ListCtrl())
+                         ListCtrl()->ApplyColours();
+                     if (FlowCtrl())
+                         FlowCtrl()->ApplyColours();
+                 });
 }
 
 int CQuellorin9750View::DefaultColumnWidth(int defaultWidth, const wxString& header) const
@@ -108,7 +116,8 @@ int CQuellorin9750View::DefaultColumnWidth(int defaultWidth, const wxString& hea
     // with the font, and never leave the header text cut.
     constexpr int kDefaultsFontHeight = 13;
     wxWindow* window = List();
-    const int scaled = defaultWidth * std::max(window->GetCharHeight(), kDefaultsFontHeight) / kDefaultsFontHeight;
+    const int scaled =
+        defaultWidth * std::max(window->GetCharHeight(), kDefaultsFontHeight) / kDefaultsFontHeight;
     return std::max(scaled, window->GetTextExtent(header).GetWidth() + kHeaderTextMargin);
 }
 
@@ -269,7 +278,8 @@ bool CQuellorin9750View::IsMarkedFavouriteRow(long row) const
 
 int CQuellorin9750View::InsertServiceRow(int at, const CServiceData* service)
 {
-    const int row = rows->InsertRow(at, service, service ? static_cast<int>(service->channelNumber()) : 0);
+    const int row =
+        rows->InsertRow(at, service, service ? static_cast<int>(service->channelNumber()) : 0);
     if (row >= 0)
         RowsWindow().SetRowCount(RowCount());
     return row;
@@ -306,8 +316,8 @@ void CQuellorin9750View::SetMarkedFavouriteList(int favouriteList)
 void CQuellorin9750View::ShowRowCount()
 {
     const int count = RowCount();
-    const wxString text =
-        wxString::Format(" %i %s", count, ResourceString(count == 1 ? IDS_CHANNEL_SINGULAR : IDS_CHANNEL_PLURAL));
+    const wxString text = wxString::Format(
+        " %i %s", count, ResourceString(count == 1 ? IDS_CHANNEL_SINGULAR : IDS_CHANNEL_PLURAL));
     SendListCountText(List(), text);
 }
 
@@ -369,9 +379,7 @@ void CQuellorin9750View::SelectAndFocusRow(int row)
 
 void CQuellorin9750View::SelectAll()
 {
-    CRowsWindow& window = RowsWindow();
-    for (long row = 0; row < window.RowCount(); ++row)
-        window.Select(row, true);
+    RowsWindow().SelectAll();
 }
 
 void CQuellorin9750View::CenterSelection()
@@ -394,13 +402,15 @@ bool CQuellorin9750View::TakesChannelNumbers(bool force) const
     return force || (frame && frame->AutomaticRenumbering());
 }
 
-bool CQuellorin9750View::EditTables(int stepName, const std::function<void(CChannelDatabase&)>& change,
+bool CQuellorin9750View::EditTables(int stepName,
+                                    const std::function<void(CChannelDatabase&)>& change,
                                     bool renumber, bool force)
 {
     const bool renumberTables = renumber && TakesChannelNumbers(force);
     return Document()->Edit(
         ResourceString(stepName),
-        [&change, renumberTables](CChannelDatabase& db) {
+        [&change, renumberTables](CChannelDatabase& db)
+        {
             change(db);
             if (renumberTables)
                 db.services.RenumberServices();
@@ -422,7 +432,8 @@ void CQuellorin9750View::Renumber(bool force)
         return;
     wxBusyCursor wait;
     if (TakesChannelNumbers(force))
-        EditTables(IDS_STEP_RENUMBER, [](CChannelDatabase&) {}, true, force);
+        EditTables(
+            IDS_STEP_RENUMBER, [](CChannelDatabase&) {}, true, force);
     ShowNumbers(force);
 }
 

@@ -145,8 +145,8 @@ class CQuellorin9750View : public CMFCListView
     // `stepName`; when `renumber`, the channel numbers are rewritten inside
     // the same step as Renumber(force) would. Rows are left to the caller
     // (ShowNumbers afterwards). False when nothing changed.
-    bool EditTables(int stepName, const std::function<void(CChannelDatabase&)>& change, bool renumber,
-                    bool force = false);
+    bool EditTables(int stepName, const std::function<void(CChannelDatabase&)>& change,
+                    bool renumber, bool force = false);
     // The rows' numbers and texts after an edit step, as Renumber(force)
     // shows them.
     void ShowNumbers(bool force);

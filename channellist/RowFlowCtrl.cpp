@@ -25,7 +25,8 @@ constexpr int kLargeIconsWidth = 110;
 
 CRowFlowCtrl::CRowFlowCtrl(wxWindow* parent, CListOwner& owner, Flow flow, int entryWidth)
     : wxScrolled<wxWindow>(parent, kListControlId, wxDefaultPosition, wxDefaultSize,
-                           wxBORDER_THEME | wxWANTS_CHARS | (flow == Flow::List ? wxHSCROLL : wxVSCROLL)),
+                           wxBORDER_THEME | wxWANTS_CHARS |
+                               (flow == Flow::List ? wxHSCROLL : wxVSCROLL)),
       owner(owner), flow(flow), drag(std::make_unique<CRowsDrag>(*this, owner))
 {
     wxConfigBase& config = *wxConfigBase::Get();
@@ -59,14 +60,18 @@ CRowFlowCtrl::CRowFlowCtrl(wxWindow* parent, CListOwner& owner, Flow flow, int e
     Bind(wxEVT_RIGHT_DOWN, &CRowFlowCtrl::OnRightDown, this);
     Bind(wxEVT_RIGHT_UP, &CRowFlowCtrl::OnRightUp, this);
     Bind(wxEVT_KEY_DOWN, &CRowFlowCtrl::OnKeyDown, this);
-    Bind(wxEVT_SET_FOCUS, [this](wxFocusEvent& event) {
-        event.Skip();
-        Refresh();
-    });
-    Bind(wxEVT_KILL_FOCUS, [this](wxFocusEvent& event) {
-        event.Skip();
-        Refresh();
-    });
+    Bind(wxEVT_SET_FOCUS,
+         [this](wxFocusEvent& event)
+         {
+             event.Skip();
+             Refresh();
+         });
+    Bind(wxEVT_KILL_FOCUS,
+         [this](wxFocusEvent& event)
+         {
+             event.Skip();
+             Refresh();
+         });
     Relayout();
 }
 
@@ -137,8 +142,10 @@ wxRect CRowFlowCtrl::EntryRect(long row) const
     const long line = row / perLine;
     const long place = row % perLine;
     if (flow == Flow::List)
-        return wxRect(static_cast<int>(line * cellWidth), static_cast<int>(place * cellHeight), cellWidth, cellHeight);
-    return wxRect(static_cast<int>(place * cellWidth), static_cast<int>(line * cellHeight), cellWidth, cellHeight);
+        return wxRect(static_cast<int>(line * cellWidth), static_cast<int>(place * cellHeight),
+                      cellWidth, cellHeight);
+    return wxRect(static_cast<int>(place * cellWidth), static_cast<int>(line * cellHeight),
+                  cellWidth, cellHeight);
 }
 
 long CRowFlowCtrl::EntryAt(const wxPoint& unscrolled) const
@@ -166,7 +173,8 @@ long CRowFlowCtrl::EntryAt(const wxPoint& unscrolled) const
 long CRowFlowCtrl::LinesInSight() const
 {
     const wxSize client = GetClientSize();
-    return std::max(1L, static_cast<long>(flow == Flow::List ? client.x / cellWidth : client.y / cellHeight));
+    return std::max(
+        1L, static_cast<long>(flow == Flow::List ? client.x / cellWidth : client.y / cellHeight));
 }
 
 long CRowFlowCtrl::RowsPerPage() const
@@ -228,9 +236,10 @@ void CRowFlowCtrl::OnPaint(wxPaintEvent&)
         wxDCClipper clip(dc, cell);
         if (flow == Flow::LargeIcons)
         {
-            const wxRect below(cell.x + 2, cell.y + cell.height - 2 * GetCharHeight() - 4, cell.width - 4,
-                               2 * GetCharHeight());
-            dc.DrawLabel(label.Strip(wxString::both), below, wxALIGN_CENTRE_HORIZONTAL | wxALIGN_TOP);
+            const wxRect below(cell.x + 2, cell.y + cell.height - 2 * GetCharHeight() - 4,
+                               cell.width - 4, 2 * GetCharHeight());
+            dc.DrawLabel(label.Strip(wxString::both), below,
+                         wxALIGN_CENTRE_HORIZONTAL | wxALIGN_TOP);
         }
         else
         {
@@ -238,7 +247,8 @@ void CRowFlowCtrl::OnPaint(wxPaintEvent&)
             // it would in the fixed-width font the format was made for.
             const int y = cell.y + (cell.height - dc.GetCharHeight()) / 2;
             const size_t digits = label.find_first_not_of(' ');
-            const size_t blank = digits == wxString::npos ? wxString::npos : label.find(' ', digits);
+            const size_t blank =
+                digits == wxString::npos ? wxString::npos : label.find(' ', digits);
             if (blank == wxString::npos)
             {
                 dc.DrawText(label, cell.x + kTextIndent, y);
@@ -246,7 +256,8 @@ void CRowFlowCtrl::OnPaint(wxPaintEvent&)
             else
             {
                 const wxString number = label.substr(digits, blank - digits);
-                const int numberRight = cell.x + kTextIndent + std::max(numberWidth, dc.GetTextExtent(number).x);
+                const int numberRight =
+                    cell.x + kTextIndent + std::max(numberWidth, dc.GetTextExtent(number).x);
                 dc.DrawText(number, numberRight - dc.GetTextExtent(number).x, y);
                 dc.DrawText(label.substr(blank + 1), numberRight + blankWidth, y);
             }
@@ -327,6 +338,13 @@ void CRowFlowCtrl::SelectNone()
         return;
     std::fill(selected.begin(), selected.end(), 0);
     selectedCount = 0;
+    Refresh();
+}
+
+void CRowFlowCtrl::SelectAll()
+{
+    std::fill(selected.begin(), selected.end(), 1);
+    selectedCount = count;
     Refresh();
 }
 

@@ -51,6 +51,7 @@ class CRowFlowCtrl : public wxScrolled<wxWindow>, public CRowsWindow
     bool IsSelected(long row) const override;
     void Select(long row, bool on) override;
     void SelectNone() override;
+    void SelectAll() override;
     long FocusedRow() const override { return focused; }
     void SetFocusedRow(long row) override;
     void MakeVisible(long row) override;

@@ -130,7 +130,8 @@ void CRowsDrag::MoveTo(const wxPoint& screen)
         int flags = 0;
         const wxTreeItemId node = tree->HitTest(tree->ScreenToClient(screen), flags);
         SetTreeDropItem(node);
-        window->SetCursor(owner.FavouriteListAt(screen) ? wxCursor(wxCURSOR_HAND) : wxCursor(wxCURSOR_NO_ENTRY));
+        window->SetCursor(owner.FavouriteListAt(screen) ? wxCursor(wxCURSOR_HAND)
+                                                        : wxCursor(wxCURSOR_NO_ENTRY));
     }
     else
     {

@@ -38,6 +38,7 @@ class CRowsWindow
     virtual bool IsSelected(long row) const = 0;
     virtual void Select(long row, bool on) = 0;
     virtual void SelectNone() = 0;
+    virtual void SelectAll() = 0;
     // The row with the keyboard focus (the focus rectangle), -1 for none.
     virtual long FocusedRow() const = 0;
     virtual void SetFocusedRow(long row) = 0;

@@ -50,8 +50,9 @@ void SetMarked(CChannelDatabase& db, const std::vector<const CServiceData*>& ser
     }
 }
 
-void MoveServicesToPosition(CServiceDataArray& services, const std::vector<const CServiceData*>& moved,
-                            int listKind, int position)
+void MoveServicesToPosition(CServiceDataArray& services,
+                            const std::vector<const CServiceData*>& moved, int listKind,
+                            int position)
 {
     const CServiceData* target = services.NthUsedService(listKind, position);
     if (!target)
@@ -101,13 +102,15 @@ const CServiceData* AddNewService(CChannelDatabase& db, int listKind, int satell
     CServiceData* s = db.AddServiceToList(listKind);
     if (!s)
         return nullptr;
-    auto firstTransponderOf = [&db](int index) {
+    auto firstTransponderOf = [&db](int index)
+    {
         const CSatelliteData* satellite = db.satellites.GetAt(index);
         return satellite ? db.transponders.FirstTransponderOfPosition(satellite->positionTenths(),
                                                                       satellite->westFlag())
                          : -1;
     };
-    if (const int fallback = firstTransponderOf(db.satellites.DefaultSatelliteIndex()); fallback >= 0)
+    if (const int fallback = firstTransponderOf(db.satellites.DefaultSatelliteIndex());
+        fallback >= 0)
         s->setTransponderIndex(fallback);
     if (const int chosen = firstTransponderOf(satelliteIndex); chosen >= 0)
         s->setTransponderIndex(chosen);

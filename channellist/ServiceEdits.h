@@ -24,7 +24,8 @@ int DeleteServices(CChannelDatabase& db, const std::vector<const CServiceData*>&
 // Puts a service into favourite list `list` (0..3) or takes it out.
 void SetFavouriteMember(CChannelDatabase& db, const CServiceData* service, int list, bool member);
 // Takes the services out of all four favourite lists; bits 4-7 stay.
-void RemoveFromAllFavourites(CChannelDatabase& db, const std::vector<const CServiceData*>& services);
+void RemoveFromAllFavourites(CChannelDatabase& db,
+                             const std::vector<const CServiceData*>& services);
 // Sets or clears the services' `marked` flag.
 void SetMarked(CChannelDatabase& db, const std::vector<const CServiceData*>& services, bool marked);
 
@@ -32,8 +33,9 @@ void SetMarked(CChannelDatabase& db, const std::vector<const CServiceData*>& ser
 // channel position `position` of list `listKind`. Those that stood after it
 // end up right before it, those that stood before it right after it; both
 // groups keep the order given.
-void MoveServicesToPosition(CServiceDataArray& services, const std::vector<const CServiceData*>& moved,
-                            int listKind, int position);
+void MoveServicesToPosition(CServiceDataArray& services,
+                            const std::vector<const CServiceData*>& moved, int listKind,
+                            int position);
 
 // After rows were dragged next to the row of `anchor`: `moved` are the
 // services of the rows that now stand next to it, walked away from it (the

@@ -52,24 +52,32 @@ CSortListCtrl::CSortListCtrl(wxWindow* parent, CListOwner& owner)
         header->Bind(wxEVT_LEFT_DCLICK, &CSortListCtrl::OnHeaderMouse, this);
         header->Bind(wxEVT_LEFT_UP, &CSortListCtrl::OnHeaderMouse, this);
         header->Bind(wxEVT_MOTION, &CSortListCtrl::OnHeaderMouse, this);
-        header->Bind(wxEVT_MOUSE_CAPTURE_LOST, [this](wxMouseCaptureLostEvent&) { EndHeaderPress(); });
+        header->Bind(wxEVT_MOUSE_CAPTURE_LOST,
+                     [this](wxMouseCaptureLostEvent&) { EndHeaderPress(); });
     }
     if (rowsArea)
     {
         rowsArea->Bind(wxEVT_PAINT, &CSortListCtrl::OnRowsPaint, this);
         rowsArea->Bind(wxEVT_KEY_DOWN, &CSortListCtrl::OnKeyDown, this);
-        rowsArea->Bind(wxEVT_LEFT_UP, [this](wxMouseEvent& event) {
-            event.Skip();
-            SendListClick(this->owner.ListEventTarget(), false);
-        });
-        rowsArea->Bind(wxEVT_LEFT_DCLICK, [this](wxMouseEvent& event) {
-            event.Skip();
-            SendListClick(this->owner.ListEventTarget(), true);
-        });
-        rowsArea->Bind(wxEVT_RIGHT_UP, [this](wxMouseEvent& event) {
-            event.Skip();
-            this->owner.ShowListContextMenu(rowsArea->ClientToScreen(event.GetPosition()));
-        });
+        rowsArea->Bind(wxEVT_LEFT_UP,
+                       [this](wxMouseEvent& event)
+                       {
+                           event.Skip();
+                           SendListClick(this->owner.ListEventTarget(), false);
+                       });
+        rowsArea->Bind(wxEVT_LEFT_DCLICK,
+                       [this](wxMouseEvent& event)
+                       {
+                           event.Skip();
+                           SendListClick(this->owner.ListEventTarget(), true);
+                       });
+        rowsArea->Bind(wxEVT_RIGHT_UP,
+                       [this](wxMouseEvent& event)
+                       {
+                           event.Skip();
+                           this->owner.ShowListContextMenu(
+                               rowsArea->ClientToScreen(event.GetPosition()));
+                       });
     }
     Bind(wxEVT_LIST_COL_CLICK, &CSortListCtrl::OnColumnClick, this);
     Bind(wxEVT_LIST_COL_RIGHT_CLICK, &CSortListCtrl::OnColumnRightClick, this);
@@ -179,6 +187,12 @@ void CSortListCtrl::SelectNone()
 {
     if (GetSelectedItemCount() > 0)
         SetItemState(-1, 0, wxLIST_STATE_SELECTED);
+}
+
+void CSortListCtrl::SelectAll()
+{
+    if (GetItemCount() > 0)
+        SetItemState(-1, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
 }
 
 long CSortListCtrl::FocusedRow() const

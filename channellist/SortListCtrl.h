@@ -73,6 +73,7 @@ class CSortListCtrl : public wxListCtrl, public CRowsWindow
     bool IsSelected(long row) const override;
     void Select(long row, bool on) override;
     void SelectNone() override;
+    void SelectAll() override;
     long FocusedRow() const override;
     void SetFocusedRow(long row) override;
     void MakeVisible(long row) override;

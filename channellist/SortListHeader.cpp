@@ -41,9 +41,10 @@ void CSortListCtrl::SetColumns(const std::vector<CListColumn>& newColumns)
     for (size_t column = 0; column < columns.size(); ++column)
     {
         const int number = static_cast<int>(column);
-        widths.push_back(static_cast<int>(config.ReadLong(ValueName(SettingsKeys::kHeaderWidthSection, number),
-                                                          columns[column].defaultWidth)));
-        stored.push_back(static_cast<int>(config.ReadLong(ValueName(SettingsKeys::kHeaderOrderSection, number), -1)));
+        widths.push_back(static_cast<int>(config.ReadLong(
+            ValueName(SettingsKeys::kHeaderWidthSection, number), columns[column].defaultWidth)));
+        stored.push_back(static_cast<int>(
+            config.ReadLong(ValueName(SettingsKeys::kHeaderOrderSection, number), -1)));
     }
     // Every column hidden would leave nothing to show them again by.
     if (std::all_of(widths.begin(), widths.end(), [](int w) { return w <= 0; }))
@@ -64,7 +65,8 @@ void CSortListCtrl::ApplyColumns()
     for (size_t display = 0; display < visible.size(); ++display)
     {
         const CListColumn& column = columns[static_cast<size_t>(visible[display])];
-        InsertColumn(static_cast<long>(display), column.header, column.align, layout.Width(visible[display]));
+        InsertColumn(static_cast<long>(display), column.header, column.align,
+                     layout.Width(visible[display]));
     }
     if (DisplayOf(sortColumn) >= 0)
         ShowSortIndicator(DisplayOf(sortColumn), ascending);
@@ -75,7 +77,9 @@ void CSortListCtrl::ApplyColumns()
 int CSortListCtrl::ColumnAtDisplay(int display) const
 {
     const std::vector<int> visible = layout.VisibleOrder();
-    return display >= 0 && display < static_cast<int>(visible.size()) ? visible[static_cast<size_t>(display)] : -1;
+    return display >= 0 && display < static_cast<int>(visible.size())
+               ? visible[static_cast<size_t>(display)]
+               : -1;
 }
 
 int CSortListCtrl::DisplayOf(int column) const
@@ -87,7 +91,8 @@ int CSortListCtrl::DisplayOf(int column) const
 
 void CSortListCtrl::StoreWidth(int column)
 {
-    wxConfigBase::Get()->Write(ValueName(SettingsKeys::kHeaderWidthSection, column), layout.Width(column));
+    wxConfigBase::Get()->Write(ValueName(SettingsKeys::kHeaderWidthSection, column),
+                               layout.Width(column));
 }
 
 void CSortListCtrl::StoreOrder()
@@ -97,7 +102,8 @@ void CSortListCtrl::StoreOrder()
     config.DeleteGroup(SettingsKeys::kHeaderOrderSection);
     const std::vector<int> visible = layout.StoredOrder();
     for (size_t position = 0; position < visible.size(); ++position)
-        config.Write(ValueName(SettingsKeys::kHeaderOrderSection, static_cast<int>(position)), visible[position]);
+        config.Write(ValueName(SettingsKeys::kHeaderOrderSection, static_cast<int>(position)),
+                     visible[position]);
 }
 
 void CSortListCtrl::ToggleColumn(int column)
@@ -155,7 +161,8 @@ int CSortListCtrl::ContentWidth(int column) const
 {
     wxClientDC dc(const_cast<CSortListCtrl*>(this));
     dc.SetFont(GetFont());
-    int widest = dc.GetTextExtent(columns[static_cast<size_t>(column)].header).x + kContentMargin + 10;
+    int widest =
+        dc.GetTextExtent(columns[static_cast<size_t>(column)].header).x + kContentMargin + 10;
     // Many rows share their texts (list names, planes, satellites).
     std::unordered_set<std::wstring> measured;
     for (long row = 0; row < GetItemCount(); ++row)
@@ -207,16 +214,18 @@ void CSortListCtrl::OnColumnEndDrag(wxListEvent& event)
     event.Skip();
     const int column = ColumnAtDisplay(event.GetColumn());
     // The header sets the new width once the notification is through.
-    CallAfter([this, column] {
-        const int display = DisplayOf(column);
-        if (display < 0)
-            return;
-        const int width = std::max(GetColumnWidth(display), 1);
-        if (width == layout.Width(column))
-            return;
-        layout.SetWidth(column, width);
-        StoreWidth(column);
-    });
+    CallAfter(
+        [this, column]
+        {
+            const int display = DisplayOf(column);
+            if (display < 0)
+                return;
+            const int width = std::max(GetColumnWidth(display), 1);
+            if (width == layout.Width(column))
+                return;
+            layout.SetWidth(column, width);
+            StoreWidth(column);
+        });
 }
 
 int CSortListCtrl::DividerAt(int x) const

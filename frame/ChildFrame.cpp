@@ -39,7 +39,9 @@ CChildFrame::CChildFrame(CQuellorin9750Doc* doc, CLeftView* tree, wxAuiMDIParent
 
     // The list's commands reach its view whichever of the two views has the
     // focus (bound first, so asked after the window's own commands).
-    auto toList = [this](wxCommandEvent& event) { event.Skip(!listView || !listView->ProcessEventLocally(event)); };
+    auto toList = [this](wxCommandEvent& event) {
+        event.Skip(!listView || !listView->ProcessEventLocally(event));
+    };
     Bind(wxEVT_MENU, toList);
     Bind(wxEVT_UPDATE_UI, toList);
     Bind(wxEVT_ACTIVATE, &CChildFrame::OnActivate, this);

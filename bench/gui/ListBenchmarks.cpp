@@ -205,13 +205,15 @@ void PlainReportFill(benchmark::State& state)
     for (auto _ : state)
     {
         auto* frame = new wxFrame(nullptr, wxID_ANY, "plain", wxDefaultPosition, wxSize(1200, 800));
-        auto* plain = new wxListCtrl(frame, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxLC_REPORT);
+        auto* plain =
+            new wxListCtrl(frame, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxLC_REPORT);
         for (int display = 0; display < table->GetColumnCount(); ++display)
         {
             wxListItem header;
             header.SetMask(wxLIST_MASK_TEXT);
             table->GetColumn(display, header);
-            plain->AppendColumn(header.GetText(), wxLIST_FORMAT_LEFT, table->GetColumnWidth(display));
+            plain->AppendColumn(header.GetText(), wxLIST_FORMAT_LEFT,
+                                table->GetColumnWidth(display));
         }
         frame->Show();
         for (long row = 0; row < view.RowCount(); ++row)
@@ -228,9 +230,14 @@ void PlainReportFill(benchmark::State& state)
     }
 }
 
-const bool registered = [] {
-    auto add = [](const char* name, void (*run)(benchmark::State&), int iterations) {
-        benchmark::RegisterBenchmark(name, run)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(iterations);
+const bool registered = []
+{
+    auto add = [](const char* name, void (*run)(benchmark::State&), int iterations)
+    {
+        benchmark::RegisterBenchmark(name, run)
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime()
+            ->Iterations(iterations);
     };
     add(kShow, ShowDetails, 20);
     add(kShowList, ShowListPresentation, 20);
@@ -240,16 +247,25 @@ const bool registered = [] {
     add(kDrag, Drag, 10);
     add(kZoom, Zoom, 50);
     add(kPlain, PlainReportFill, 2);
-    return AddGuiTargetSummary([](const CTimeCollector& times) {
-        const double plain = times.SecondsPerIteration(kPlain);
-        const char* naive = "plain list filled";
-        PrintTarget("show all 10,000 TV channels", times.SecondsPerIteration(kShow), 100, plain, naive);
-        PrintTarget("the same in the list presentation", times.SecondsPerIteration(kShowList), 100, plain, naive);
-        PrintTarget("sort them by name (a header click)", times.SecondsPerIteration(kSort), 50, plain, naive);
-        PrintTarget("delete 1,000 selected channels", times.SecondsPerIteration(kDelete), 200, plain, naive);
-        PrintTarget("the same in the list presentation", times.SecondsPerIteration(kDeleteList), 300, plain, naive);
-        PrintTarget("drag 100 selected channels", times.SecondsPerIteration(kDrag), 50, plain, naive);
-        PrintTarget("a zoom step in the list presentation", times.SecondsPerIteration(kZoom), 30, plain, naive);
-    });
+    return AddGuiTargetSummary(
+        [](const CTimeCollector& times)
+        {
+            const double plain = times.SecondsPerIteration(kPlain);
+            const char* naive = "plain list filled";
+            PrintTarget("show all 10,000 TV channels", times.SecondsPerIteration(kShow), 100, plain,
+                        naive);
+            PrintTarget("the same in the list presentation", times.SecondsPerIteration(kShowList),
+                        100, plain, naive);
+            PrintTarget("sort them by name (a header click)", times.SecondsPerIteration(kSort), 50,
+                        plain, naive);
+            PrintTarget("delete 1,000 selected channels", times.SecondsPerIteration(kDelete), 200,
+                        plain, naive);
+            PrintTarget("the same in the list presentation", times.SecondsPerIteration(kDeleteList),
+                        300, plain, naive);
+            PrintTarget("drag 100 selected channels", times.SecondsPerIteration(kDrag), 50, plain,
+                        naive);
+            PrintTarget("a zoom step in the list presentation", times.SecondsPerIteration(kZoom),
+                        30, plain, naive);
+        });
 }();
 } // namespace

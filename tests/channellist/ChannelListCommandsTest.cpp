@@ -110,7 +110,8 @@ class ChannelList : public AppFixture
     // Answers the move-to-position dialog with a position.
     void AnswerPosition(int position, int* maximum = nullptr)
     {
-        dialogs = [position, maximum](wxDialog& dialog) {
+        dialogs = [position, maximum](wxDialog& dialog)
+        {
             auto* move = dynamic_cast<CVerschiebenAufPosDlg*>(&dialog);
             if (!move)
                 return static_cast<int>(wxID_CANCEL);
@@ -126,6 +127,35 @@ class ChannelList : public AppFixture
     CQuellorin9750View* list = nullptr;
     CLeftView* tree = nullptr;
 };
+
+TEST_F(ChannelList, EditsAndUndoLeaveTheListWhereItWasScrolledTo)
+{
+    doc->Edit("many",
+              [](CChannelDatabase& db)
+              {
+                  for (int i = 0; i < 400; ++i)
+                      db.AddServiceToList(kTvList, &db.services[i % 30]);
+              });
+    ChooseNode(tree->SatellitesRoot());
+    ASSERT_EQ(list->RowCount(), 430);
+    CSortListCtrl* table = list->ListCtrl();
+    table->EnsureVisible(429);
+    table->EnsureVisible(400);
+    const long top = table->GetTopItem();
+    ASSERT_GT(top, 300);
+    SelectRows({400});
+    const CServiceData* next = list->RowService(401);
+    Command(ID_CHANNEL_DELETE);
+    EXPECT_EQ(table->GetTopItem(), top);
+    EXPECT_EQ(list->RowService(400), next);
+    Command(ID_MARK);
+    EXPECT_EQ(table->GetTopItem(), top);
+    Command(ID_EDIT_UNDO);
+    Command(ID_EDIT_UNDO);
+    EXPECT_EQ(table->GetTopItem(), top);
+    EXPECT_EQ(list->RowCount(), 430);
+    EXPECT_EQ(list->SelectedServices(), std::vector<const CServiceData*>{next});
+}
 
 TEST_F(ChannelList, DeleteTakesTheSelectedChannelsAndSelectsTheRowWhereTheLastWent)
 {
@@ -288,9 +318,9 @@ TEST_F(ChannelList, SortingOrdersTheRowsOnlyAndKeepsTheSelection)
     Command(ID_SORT_BY_NAME);
     Names sorted = RowNames();
     EXPECT_EQ(sorted.front(), "3sat HD");
-    EXPECT_TRUE(std::is_sorted(sorted.begin(), sorted.end(), [](const std::string& a, const std::string& b) {
-        return UpperCaseUtf8(a) < UpperCaseUtf8(b);
-    }));
+    EXPECT_TRUE(std::is_sorted(sorted.begin(), sorted.end(),
+                               [](const std::string& a, const std::string& b)
+                               { return UpperCaseUtf8(a) < UpperCaseUtf8(b); }));
     EXPECT_EQ(SelectedNames(), Names{"ORF1"});
     EXPECT_EQ(list->ListCtrl()->SortColumn(), CQuellorin9750View::kColName);
     Command(ID_SORT_BY_NUMBER);
@@ -314,7 +344,8 @@ TEST_F(ChannelList, MovingToPositionOneAndToTheLastKeepsTheMovedChannelsInOrder)
     Command(ID_MOVE_TO_POSITION);
     EXPECT_EQ(maximum, 30);
     Names table = TableNames();
-    EXPECT_EQ(Names(table.begin(), table.begin() + 3), (Names{"phoenix HD", "ZDFneo HD", "Das Erste HD"}));
+    EXPECT_EQ(Names(table.begin(), table.begin() + 3),
+              (Names{"phoenix HD", "ZDFneo HD", "Das Erste HD"}));
     EXPECT_EQ(RowNames(), table) << "the rows show the new order";
     EXPECT_EQ(RowNumbers(), OneTo(30));
     EXPECT_EQ(SelectedNames(), (Names{"phoenix HD", "ZDFneo HD"}));
@@ -323,7 +354,8 @@ TEST_F(ChannelList, MovingToPositionOneAndToTheLastKeepsTheMovedChannelsInOrder)
     SelectRows({0, 2}); // phoenix HD, Das Erste HD
     Command(ID_MOVE_TO_POSITION);
     table = TableNames();
-    EXPECT_EQ(Names(table.end() - 3, table.end()), (Names{"CANAL+ SPORT", "phoenix HD", "Das Erste HD"}));
+    EXPECT_EQ(Names(table.end() - 3, table.end()),
+              (Names{"CANAL+ SPORT", "phoenix HD", "Das Erste HD"}));
     EXPECT_EQ(Service("Das Erste HD")->channelNumber(), 30u);
     ExpectSlotsKept();
 
@@ -378,7 +410,8 @@ TEST_F(ChannelList, ANewChannelOnTheChosenTransponderShowsInItsList)
 
 TEST_F(ChannelList, NoNewChannelInATableOfAnotherSize)
 {
-    doc->Edit("shorter", [](CChannelDatabase& db) { db.services.RemoveAt(db.services.GetCount() - 1); });
+    doc->Edit("shorter",
+              [](CChannelDatabase& db) { db.services.RemoveAt(db.services.GetCount() - 1); });
     const std::vector<uint8_t> before = BuildBody(doc->Db());
     Command(ID_CHANNEL_NEW);
     ASSERT_EQ(messages.size(), 1u);
@@ -390,7 +423,7 @@ TEST_F(ChannelList, NoNewChannelInATableOfAnotherSize)
 TEST_F(ChannelList, DraggingRowsWithoutRenumberingMovesTheTableButKeepsTheNumbers)
 {
     Command(ID_VIEW_AUTO_RENUMBER);
-    SelectRows({0, 1}); // Das Erste HD, ZDF HD
+    SelectRows({0, 1});             // Das Erste HD, ZDF HD
     DragSelectedTo(RowOnScreen(4)); // KiKA HD
     const Names moved{"3sat HD", "arte HD", "KiKA HD", "Das Erste HD", "ZDF HD", "phoenix HD"};
     Names rows = RowNames();
@@ -456,7 +489,8 @@ TEST_F(ChannelList, TheContextMenuNamesTheFavouriteListsAndFitsWhatIsShown)
     ASSERT_NE(menu, nullptr);
     wxMenu* favourites = menu->FindItemByPosition(0)->GetSubMenu();
     ASSERT_NE(favourites, nullptr);
-    EXPECT_EQ(favourites->FindItemByPosition(0)->GetItemLabelText(), ResourceString(IDS_REMOVE_FROM_ALL_FAVOURITES));
+    EXPECT_EQ(favourites->FindItemByPosition(0)->GetItemLabelText(),
+              ResourceString(IDS_REMOVE_FROM_ALL_FAVOURITES));
     const bool checked[] = {true, true, false, false};
     for (int i = 0; i < 4; ++i)
     {
@@ -475,8 +509,10 @@ TEST_F(ChannelList, TheContextMenuNamesTheFavouriteListsAndFitsWhatIsShown)
     Command(ID_VIEW_RADIO);
     ChooseNode(FavouriteNode(1));
     menu = list->MakeContextMenu();
-    EXPECT_EQ(menu->FindItemByPosition(2)->GetItemLabelText(), ResourceString(IDS_REMOVE_FROM_FAVOURITE_LIST));
-    EXPECT_EQ(menu->FindItemByPosition(7)->GetItemLabelText(), ResourceString(IDS_NEW_RADIO_CHANNEL));
+    EXPECT_EQ(menu->FindItemByPosition(2)->GetItemLabelText(),
+              ResourceString(IDS_REMOVE_FROM_FAVOURITE_LIST));
+    EXPECT_EQ(menu->FindItemByPosition(7)->GetItemLabelText(),
+              ResourceString(IDS_NEW_RADIO_CHANNEL));
 }
 
 TEST_F(ChannelList, ClicksAndEnterPointThePanesAtTheServiceAndTheTreeHearsOfIt)

@@ -45,15 +45,25 @@ struct RestoreCase
 TEST(ColumnLayout, AStoredOrderComesBackAsEveryColumnOnce)
 {
     const RestoreCase cases[] = {
-        {"nothing stored: number, name, then the rest", Stored({}), {1, 0, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
-        {"a full order", Stored({3, 1, 0, 2, 4, 5, 6, 7, 8, 9, 10}), {3, 1, 0, 2, 4, 5, 6, 7, 8, 9, 10}},
+        {"nothing stored: number, name, then the rest",
+         Stored({}),
+         {1, 0, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
+        {"a full order",
+         Stored({3, 1, 0, 2, 4, 5, 6, 7, 8, 9, 10}),
+         {3, 1, 0, 2, 4, 5, 6, 7, 8, 9, 10}},
         // Two columns hidden: nine values; the hidden ones stand in front.
         {"fewer values", Stored({1, 0, 3, 4, 5, 6, 7, 8, 10}), {2, 9, 1, 0, 3, 4, 5, 6, 7, 8, 10}},
-        {"a column named twice", Stored({1, 0, 2, 3, 4, 5, 6, 7, 8, 9, 1}), {10, 0, 2, 3, 4, 5, 6, 7, 8, 9, 1}},
-        {"values that name no column", Stored({1, 0, 99, -7, 2}), {3, 4, 5, 6, 7, 8, 9, 10, 1, 0, 2}},
+        {"a column named twice",
+         Stored({1, 0, 2, 3, 4, 5, 6, 7, 8, 9, 1}),
+         {10, 0, 2, 3, 4, 5, 6, 7, 8, 9, 1}},
+        {"values that name no column",
+         Stored({1, 0, 99, -7, 2}),
+         {3, 4, 5, 6, 7, 8, 9, 10, 1, 0, 2}},
         {"a gap in the values", Stored({4, kNone, 2}), {0, 1, 3, 5, 6, 7, 8, 9, 10, 4, 2}},
         // An earlier, longer save left values beyond the count.
-        {"more values than columns", {1, 0, 2, 3, 4, 5, 6, 7, 8, 9, 10, 4, 3}, {1, 0, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
+        {"more values than columns",
+         {1, 0, 2, 3, 4, 5, 6, 7, 8, 9, 10, 4, 3},
+         {1, 0, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
     };
     for (const RestoreCase& c : cases)
     {

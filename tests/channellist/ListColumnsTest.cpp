@@ -105,7 +105,8 @@ TEST_F(ListColumns, WidthsOrderAndHiddenColumnsSurviveARestart)
     table->ProcessWindowEvent(resized);
     Flush();
     // The name's divider double-clicked: as wide as the longest name.
-    Mouse(wxEVT_LEFT_DCLICK, HeaderX(View::kColName, table->GetColumnWidth(table->DisplayOf(View::kColName))));
+    Mouse(wxEVT_LEFT_DCLICK,
+          HeaderX(View::kColName, table->GetColumnWidth(table->DisplayOf(View::kColName))));
     const int nameWidth = table->Layout().Width(View::kColName);
     EXPECT_GT(nameWidth, table->GetTextExtent("Sky Cinema Premieren HD").x);
     Stop();
@@ -114,9 +115,10 @@ TEST_F(ListColumns, WidthsOrderAndHiddenColumnsSurviveARestart)
     EXPECT_EQ(table->GetColumnCount(), View::kColumnCount - 1);
     EXPECT_FALSE(table->Layout().IsVisible(View::kColListKind));
     EXPECT_EQ(table->Layout().VisibleOrder(),
-              (std::vector<int>{View::kColSatellite, View::kColNumber, View::kColName, View::kColFrequency,
-                                View::kColPlane, View::kColSymbolRate, View::kColServiceId, View::kColScrambled,
-                                View::kColMarked, View::kColNetwork}));
+              (std::vector<int>{View::kColSatellite, View::kColNumber, View::kColName,
+                                View::kColFrequency, View::kColPlane, View::kColSymbolRate,
+                                View::kColServiceId, View::kColScrambled, View::kColMarked,
+                                View::kColNetwork}));
     EXPECT_EQ(table->GetColumnWidth(table->DisplayOf(View::kColFrequency)), 77);
     EXPECT_EQ(table->Layout().Width(View::kColName), nameWidth);
     EXPECT_EQ(ActiveList()->CellText(0, 0), "Astra 1") << "cells follow the order";

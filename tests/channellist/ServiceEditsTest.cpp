@@ -29,7 +29,8 @@ class ServiceEdits : public ::testing::Test
         for (int i = 0; i < 10; ++i)
             PlaceService(db, i, static_cast<uint16_t>(100 + i), 2, 0, 0, "S" + std::to_string(i));
         for (int i = 0; i < 3; ++i)
-            PlaceService(db, kFirstRadio + i, static_cast<uint16_t>(200 + i), 2, 0, 0, "R" + std::to_string(i));
+            PlaceService(db, kFirstRadio + i, static_cast<uint16_t>(200 + i), 2, 0, 0,
+                         "R" + std::to_string(i));
         db.ComputeDerivedValues();
     }
 
@@ -59,7 +60,9 @@ class ServiceEdits : public ::testing::Test
     {
         ASSERT_EQ(db.services.GetCount(), CServiceDataArray::kSlots);
         for (int i = 0; i < db.services.GetCount(); ++i)
-            ASSERT_EQ(db.services[i].listKind, i < CServiceDataArray::kTvSlots ? kTvList : kRadioList) << i;
+            ASSERT_EQ(db.services[i].listKind,
+                      i < CServiceDataArray::kTvSlots ? kTvList : kRadioList)
+                << i;
     }
 
     CChannelDatabase db;
@@ -69,7 +72,8 @@ TEST_F(ServiceEdits, DeletingEmptiesSlotsAtTheEndOfTheirOwnList)
 {
     const CServiceData* s2 = Named("S2");
     EXPECT_EQ(DeleteServices(db, {s2, Named("S5"), Named("R0")}), 3);
-    EXPECT_EQ(Names(kTvList), (std::vector<std::string>{"S0", "S1", "S3", "S4", "S6", "S7", "S8", "S9"}));
+    EXPECT_EQ(Names(kTvList),
+              (std::vector<std::string>{"S0", "S1", "S3", "S4", "S6", "S7", "S8", "S9"}));
     EXPECT_EQ(Names(kRadioList), (std::vector<std::string>{"R1", "R2"}));
     ExpectSlotsKept();
     EXPECT_FALSE(s2->IsUsed()) << "the deleted record is an empty slot";
@@ -80,11 +84,11 @@ TEST_F(ServiceEdits, DeletingEmptiesSlotsAtTheEndOfTheirOwnList)
 TEST_F(ServiceEdits, MovingToPositionOneAndToTheLastKeepsTheMovedOrder)
 {
     MoveServicesToPosition(db.services, {Named("S5"), Named("S7")}, kTvList, 1);
-    EXPECT_EQ(Names(kTvList),
-              (std::vector<std::string>{"S5", "S7", "S0", "S1", "S2", "S3", "S4", "S6", "S8", "S9"}));
+    EXPECT_EQ(Names(kTvList), (std::vector<std::string>{"S5", "S7", "S0", "S1", "S2", "S3", "S4",
+                                                        "S6", "S8", "S9"}));
     MoveServicesToPosition(db.services, {Named("S0"), Named("S2")}, kTvList, 10);
-    EXPECT_EQ(Names(kTvList),
-              (std::vector<std::string>{"S5", "S7", "S1", "S3", "S4", "S6", "S8", "S9", "S0", "S2"}));
+    EXPECT_EQ(Names(kTvList), (std::vector<std::string>{"S5", "S7", "S1", "S3", "S4", "S6", "S8",
+                                                        "S9", "S0", "S2"}));
     MoveServicesToPosition(db.services, {Named("R2")}, kRadioList, 1);
     EXPECT_EQ(Names(kRadioList), (std::vector<std::string>{"R2", "R0", "R1"}));
     ExpectSlotsKept();
@@ -94,12 +98,12 @@ TEST_F(ServiceEdits, DraggedChannelsTakeTheirPlacesBesideTheAnchor)
 {
     // Dragged down below S5: walked from the anchor downwards.
     PlaceBesideAnchor(db.services, Named("S5"), {Named("S1"), Named("S2")});
-    EXPECT_EQ(Names(kTvList),
-              (std::vector<std::string>{"S0", "S3", "S4", "S5", "S1", "S2", "S6", "S7", "S8", "S9"}));
+    EXPECT_EQ(Names(kTvList), (std::vector<std::string>{"S0", "S3", "S4", "S5", "S1", "S2", "S6",
+                                                        "S7", "S8", "S9"}));
     // Dragged up above S3: walked from the anchor upwards.
     PlaceBesideAnchor(db.services, Named("S3"), {Named("S8"), Named("S7")});
-    EXPECT_EQ(Names(kTvList),
-              (std::vector<std::string>{"S0", "S7", "S8", "S3", "S4", "S5", "S1", "S2", "S6", "S9"}));
+    EXPECT_EQ(Names(kTvList), (std::vector<std::string>{"S0", "S7", "S8", "S3", "S4", "S5", "S1",
+                                                        "S2", "S6", "S9"}));
     ExpectSlotsKept();
 }
 

@@ -47,7 +47,8 @@ wxTreeItemId ChildNode(const wxTreeItemId& parent, const wxString& text)
 {
     wxTreeCtrl* tree = ActiveTree()->Tree();
     wxTreeItemIdValue cookie;
-    for (wxTreeItemId c = tree->GetFirstChild(parent, cookie); c.IsOk(); c = tree->GetNextChild(parent, cookie))
+    for (wxTreeItemId c = tree->GetFirstChild(parent, cookie); c.IsOk();
+         c = tree->GetNextChild(parent, cookie))
     {
         if (tree->GetItemText(c).Contains(text))
             return c;
@@ -110,7 +111,8 @@ wxPoint RowOnScreen(int row)
     }
     CRowFlowCtrl* flow = view->FlowCtrl();
     const wxRect rect = flow->EntryRect(row);
-    return flow->ClientToScreen(flow->CalcScrolledPosition(rect.GetPosition()) + wxPoint(10, rect.height / 2));
+    return flow->ClientToScreen(flow->CalcScrolledPosition(rect.GetPosition()) +
+                                wxPoint(10, rect.height / 2));
 }
 
 wxPoint NodeOnScreen(const wxTreeItemId& node)
