@@ -44,9 +44,9 @@ void MoveServicesToPosition(CServiceDataArray& services,
 void PlaceBesideAnchor(CServiceDataArray& services, const CServiceData* anchor,
                        const std::vector<const CServiceData*>& moved);
 
-// A new service in list `listKind`, right after the list's last used
-// service, with the channel numbers rewritten; null when the service table
-// is not the receiver's 14,999 slots. Its transponder is the first one of
+// A new service in list `listKind`, right after the list's used services,
+// with the channel numbers rewritten; null (nothing changed) when the
+// service table is not the receiver's 14,999 slots or the list is full. Its transponder is the first one of
 // the default satellite, unless `satelliteIndex` names a satellite (its
 // first transponder is taken) or `transponderIndex` a transponder.
 // With `before`, it is then moved to that service's place, right before it.
