@@ -37,6 +37,13 @@ CChildFrame::CChildFrame(CQuellorin9750Doc* doc, CLeftView* tree, wxAuiMDIParent
     sizer->Add(splitter, 1, wxEXPAND);
     SetSizer(sizer);
 
+    // The list's commands reach its view whichever of the two views has the
+    // focus (bound first, so asked after the window's own commands).
+    auto toList = [this](wxCommandEvent& event) {
+        event.Skip(!listView || !listView->ProcessEventLocally(event));
+    };
+    Bind(wxEVT_MENU, toList);
+    Bind(wxEVT_UPDATE_UI, toList);
     Bind(wxEVT_ACTIVATE, &CChildFrame::OnActivate, this);
     // A pane changed a record: the view that shows it follows.
     Bind(UM_SERVICE_CHANGED, [this](CRecordChangedEvent& event) {
@@ -172,7 +179,7 @@ void CChildFrame::OnViewMode(wxCommandEvent& event)
         return;
     if (command == ID_VIEW_LINE_UP)
     {
-        listView->List()->Arrange();
+        listView->LineUp();
         if (CMainFrame* frame = Main())
             frame->SearchPane().Refresh();
         return;

@@ -1,8 +1,10 @@
 // Undo and redo of every editing command, and the history behind them.
 #include "AppFixture.h"
+#include "ListSteps.h"
 #include "UndoSteps.h"
 
 #include "channellist/Quellorin9750View.h"
+#include "channellist/VerschiebenAufPosDlg.h"
 #include "database/DatabaseFile.h"
 #include "database/RecordText.h"
 #include "document/EditCommand.h"
@@ -25,6 +27,27 @@ void OffsetChannelNumbers(AppFixture&, CQuellorin9750Doc& doc)
     doc.Edit("numbers off", [](CChannelDatabase& db) { db.services[0].setChannelNumber(77); });
 }
 
+// arte HD and phoenix HD.
+void SelectTwo(AppFixture&, CQuellorin9750Doc&)
+{
+    SelectRows({3, 5});
+}
+
+// Das Erste HD and ZDF HD: marked, in favourite lists 1 and 2.
+void SelectFirstTwo(AppFixture&, CQuellorin9750Doc&)
+{
+    SelectRows({0, 1});
+}
+
+void MoveToFirstPosition(AppFixture& f, CQuellorin9750Doc&)
+{
+    f.dialogs = [](wxDialog& dialog) {
+        dynamic_cast<CVerschiebenAufPosDlg&>(dialog).SetChannelPosition(1);
+        return static_cast<int>(wxID_OK);
+    };
+    f.Command(ID_MOVE_TO_POSITION);
+}
+
 // Every command that edits the tables has its row here.
 const CUndoCase kUndoCases[] = {
     {"remove unused transponders", nullptr,
@@ -32,6 +55,28 @@ const CUndoCase kUndoCases[] = {
     {"remove unused transponders from the tree", nullptr,
      [](AppFixture& f, CQuellorin9750Doc&) { f.Command(ID_REMOVE_UNUSED_TRANSPONDERS_TREE); }},
     {"renumber", OffsetChannelNumbers, [](AppFixture& f, CQuellorin9750Doc&) { f.Command(ID_RENUMBER); }},
+    {"delete channels", SelectTwo, [](AppFixture& f, CQuellorin9750Doc&) { f.Command(ID_CHANNEL_DELETE); }},
+    {"delete the last channel", [](AppFixture&, CQuellorin9750Doc&) { SelectRows({29}); },
+     [](AppFixture&, CQuellorin9750Doc&) { PressListKey(WXK_DELETE); }},
+    {"delete from a favourite list",
+     [](AppFixture&, CQuellorin9750Doc&) {
+         ChooseNode(FavouriteNode(1));
+         SelectRows({1});
+     },
+     [](AppFixture& f, CQuellorin9750Doc&) { f.Command(ID_CHANNEL_DELETE); }},
+    {"new channel", nullptr, [](AppFixture& f, CQuellorin9750Doc&) { f.Command(ID_CHANNEL_NEW); }},
+    {"new channel before the selection", SelectTwo,
+     [](AppFixture& f, CQuellorin9750Doc&) { f.Command(ID_CHANNEL_NEW); }},
+    {"toggle a favourite list", SelectTwo,
+     [](AppFixture& f, CQuellorin9750Doc&) { f.Command(ID_FAVOURITES_TOGGLE_2); }},
+    {"rows dropped on a favourite list", SelectTwo,
+     [](AppFixture&, CQuellorin9750Doc&) { DragSelectedTo(NodeOnScreen(FavouriteNode(3))); }},
+    {"remove from all favourites", SelectFirstTwo,
+     [](AppFixture& f, CQuellorin9750Doc&) { f.Command(ID_FAVOURITES_REMOVE_ALL); }},
+    {"mark", SelectTwo, [](AppFixture& f, CQuellorin9750Doc&) { f.Command(ID_MARK); }},
+    {"remove the mark", SelectFirstTwo, [](AppFixture& f, CQuellorin9750Doc&) { f.Command(ID_UNMARK); }},
+    {"move to position", SelectTwo, MoveToFirstPosition},
+    {"drag rows", SelectTwo, [](AppFixture&, CQuellorin9750Doc&) { DragSelectedTo(RowOnScreen(8)); }},
 };
 
 TEST_F(Undo, EveryEditingCommandIsOneStepThatUndoAndRedoTakeBackAndRepeat)

@@ -146,7 +146,7 @@ TEST_F(ListColumns, DefaultWidthsFitTheHeadersAndStoredWidthsStay)
         Store("Header/Width/Column04", 33);
         ASSERT_TRUE(Start());
         ASSERT_NE(NewDocument(), nullptr);
-        wxListCtrl* list = MainFrame()->ActiveDocumentWindow()->ListView()->List();
+        wxListCtrl* list = MainFrame()->ActiveDocumentWindow()->ListView()->ListCtrl();
         ASSERT_EQ(list->GetColumnCount(), CQuellorin9750View::kColumnCount);
         for (int column = 0; column < list->GetColumnCount(); ++column)
         {

@@ -1,0 +1,56 @@
+// The channel list drives the panes: a click, a double click or Enter
+// points them at the selected service, its transponder and its satellite,
+// and the tree highlights the favourite lists that hold the service.
+#include "channellist/Quellorin9750View.h"
+
+#include "channellist/ChannelCells.h"
+#include "database/ChannelDatabase.h"
+#include "document/DocumentHints.h"
+#include "document/Quellorin9750Doc.h"
+#include "document/ViewRequests.h"
+#include "frame/ChildFrame.h"
+
+void CQuellorin9750View::AnnounceService(const CServiceData* service)
+{
+    Document()->SendHint(CDocHint(kHintHighlightService, service), this);
+}
+
+void CQuellorin9750View::RefreshPanes(bool activate)
+{
+    if (!Frame())
+        return;
+    CQuellorin9750Doc* doc = Document();
+    const CServiceData* s = RowService(FirstSelectedRow());
+    doc->currentService = s;
+    if (s)
+    {
+        if (const CTransponderData* t = ShownTransponder(doc->Db(), *s))
+        {
+            doc->currentTransponder = t;
+            if (const CSatelliteData* satellite = doc->Db().satellites.SatelliteOf(*t))
+                doc->currentSatellite = satellite;
+        }
+    }
+    SendShowPanes(List(), activate ? kActivateServicePane : kActivateNoPane);
+    AnnounceService(s);
+}
+
+void CQuellorin9750View::SyncPanes()
+{
+    Document()->currentService = RowService(FirstSelectedRow());
+    SendShowPanes(List());
+}
+
+void CQuellorin9750View::SelectService(const CServiceData* service)
+{
+    SelectNone();
+    const int row = FindRow(service);
+    if (row >= 0)
+    {
+        SelectAndFocusRow(row);
+        CenterSelection();
+        List()->SetFocus();
+        AnnounceService(service);
+    }
+    SyncPanes();
+}

@@ -1,0 +1,122 @@
+// What the channel list's editing commands do to the tables.
+#include "channellist/ServiceEdits.h"
+
+#include "database/ChannelDatabase.h"
+
+namespace
+{
+CServiceData* Held(CChannelDatabase& db, const CServiceData* service)
+{
+    CServiceData* s = service ? db.services.Writable(service) : nullptr;
+    return s && db.services.Contains(s) ? s : nullptr;
+}
+} // namespace
+
+int DeleteServices(CChannelDatabase& db, const std::vector<const CServiceData*>& services)
+{
+    int deleted = 0;
+    for (const CServiceData* service : services)
+    {
+        if (CServiceData* s = Held(db, service); s && s->IsUsed())
+            deleted += db.services.DeleteService(s);
+    }
+    return deleted;
+}
+
+void SetFavouriteMember(CChannelDatabase& db, const CServiceData* service, int list, bool member)
+{
+    CServiceData* s = Held(db, service);
+    if (!s || list < 0 || list > 3)
+        return;
+    const auto bit = static_cast<uint8_t>(1u << list);
+    s->setFavourites(static_cast<uint8_t>(member ? s->favourites() | bit : s->favourites() & ~bit));
+}
+
+void RemoveFromAllFavourites(CChannelDatabase& db, const std::vector<const CServiceData*>& services)
+{
+    for (const CServiceData* service : services)
+    {
+        if (CServiceData* s = Held(db, service))
+            s->setFavourites(static_cast<uint8_t>(s->favourites() & ~kFavouriteListBits));
+    }
+}
+
+void SetMarked(CChannelDatabase& db, const std::vector<const CServiceData*>& services, bool marked)
+{
+    for (const CServiceData* service : services)
+    {
+        if (CServiceData* s = Held(db, service))
+            s->setMarked(marked);
+    }
+}
+
+void MoveServicesToPosition(CServiceDataArray& services,
+                            const std::vector<const CServiceData*>& moved, int listKind,
+                            int position)
+{
+    const CServiceData* target = services.NthUsedService(listKind, position);
+    if (!target)
+        return;
+    const int targetIndex = services.IndexOf(target);
+    // Each one that stood before the target lands right after the one moved
+    // before it, so that they do not come out reversed.
+    const CServiceData* after = target;
+    std::vector<const CServiceData*> behind;
+    for (const CServiceData* s : moved)
+    {
+        const int index = services.IndexOf(s);
+        if (index < 0 || s == target)
+            continue;
+        if (index < targetIndex)
+            behind.push_back(s);
+        else
+            services.MoveRecordToPlaceOf(s, target);
+    }
+    for (const CServiceData* s : behind)
+    {
+        services.MoveRecordToPlaceOf(s, after);
+        after = s;
+    }
+}
+
+void PlaceBesideAnchor(CServiceDataArray& services, const CServiceData* anchor,
+                       const std::vector<const CServiceData*>& moved)
+{
+    if (!services.Contains(anchor))
+        return;
+    for (const CServiceData* s : moved)
+    {
+        if (s == anchor || !services.Contains(s))
+            continue;
+        services.MoveRecordToPlaceOf(s, anchor);
+        anchor = s;
+    }
+}
+
+const CServiceData* AddNewService(CChannelDatabase& db, int listKind, int satelliteIndex,
+                                  int transponderIndex, const CServiceData* before)
+{
+    // The new service's place among the used services is decided before it
+    // exists: adding it moves the slots behind the list's last service.
+    const CServiceData* beforeHeld = before && db.services.Contains(before) ? before : nullptr;
+    CServiceData* s = db.AddServiceToList(listKind);
+    if (!s)
+        return nullptr;
+    auto firstTransponderOf = [&db](int index)
+    {
+        const CSatelliteData* satellite = db.satellites.GetAt(index);
+        return satellite ? db.transponders.FirstTransponderOfPosition(satellite->positionTenths(),
+                                                                      satellite->westFlag())
+                         : -1;
+    };
+    if (const int fallback = firstTransponderOf(db.satellites.DefaultSatelliteIndex());
+        fallback >= 0)
+        s->setTransponderIndex(fallback);
+    if (const int chosen = firstTransponderOf(satelliteIndex); chosen >= 0)
+        s->setTransponderIndex(chosen);
+    if (transponderIndex >= 0 && transponderIndex < db.transponders.GetCount())
+        s->setTransponderIndex(transponderIndex);
+    if (beforeHeld)
+        db.services.MoveRecord(s, db.services.IndexOf(beforeHeld));
+    return s;
+}
