@@ -252,13 +252,19 @@ void CLeftView::OnUpdate(wxView*, wxObject* hint)
     case kHintFavouritesNumbering:
         break;
     case kHintTablesReplaced:
+    {
+        // Undoing or redoing one of the tree's own steps chooses again what
+        // was chosen before or after it.
+        CChoice stepChoice;
+        const bool ownStep = StepChoice(stepChoice);
         // Only the services changed, and with them no satellite's being in
         // use: the nodes stay as they are.
         if (docHint->tables & ~static_cast<unsigned>(CDatabaseDelta::kServiceTable))
-            RebuildInPlace();
+            RebuildInPlace(ownStep ? &stepChoice : nullptr);
         else
-            ForgetEmptiedRecords();
+            ChooseAgain(ownStep ? stepChoice : Choice());
         break;
+    }
     default:
         Rebuild();
         // A freshly read document: the list shows all its services.
@@ -305,14 +311,7 @@ void CLeftView::BuildNodes()
         const wxTreeItemId node = tree->AppendItem(satellitesRoot, wxString::FromUTF8(label), -1, -1,
                                                    new CNodeData(0, &satellite));
         satelliteNodes.emplace_back(node, i);
-
-        std::vector<std::pair<wxString, const CTransponderData*>> transponders;
-        for (const CTransponderData* t : atPosition[static_cast<size_t>(PositionKey(satellite.position()))])
-            transponders.emplace_back(wxString::FromUTF8(TransponderLabel(*t)), t);
-        std::stable_sort(transponders.begin(), transponders.end(),
-                         [](const auto& a, const auto& b) { return a.first.CmpNoCase(b.first) < 0; });
-        for (const auto& [text, transponder] : transponders)
-            tree->AppendItem(node, text, -1, -1, new CNodeData(0, transponder));
+        AppendTransponderNodes(node, atPosition[static_cast<size_t>(PositionKey(satellite.position()))]);
     }
 
     providersRoot = tree->AppendItem(root, ResourceString(IDS_TREE_PROVIDERS), -1, -1,
@@ -339,7 +338,75 @@ void CLeftView::BuildNodes()
     selectingFromCode = false;
 }
 
-void CLeftView::RebuildInPlace()
+void CLeftView::AppendTransponderNodes(const wxTreeItemId& satelliteNode,
+                                       const std::vector<const CTransponderData*>& transponders)
+{
+    std::vector<std::pair<wxString, const CTransponderData*>> labelled;
+    labelled.reserve(transponders.size());
+    for (const CTransponderData* t : transponders)
+        labelled.emplace_back(wxString::FromUTF8(TransponderLabel(*t)), t);
+    std::stable_sort(labelled.begin(), labelled.end(),
+                     [](const auto& a, const auto& b) { return a.first.CmpNoCase(b.first) < 0; });
+    for (const auto& [text, transponder] : labelled)
+        tree->AppendItem(satelliteNode, text, -1, -1, new CNodeData(0, transponder));
+}
+
+CLeftView::CChoice CLeftView::Choice() const
+{
+    const wxTreeItemId selection = tree->GetSelection();
+    CChoice choice;
+    choice.record = RecordOf(selection);
+    choice.marker = KindOf(selection) == NodeKind::root ? MarkerOf(selection) : 0;
+    if (KindOf(selection) == NodeKind::transponder)
+        choice.parentRecord = RecordOf(tree->GetItemParent(selection));
+    return choice;
+}
+
+wxTreeItemId CLeftView::NodeOf(const CChoice& choice) const
+{
+    wxTreeItemId node;
+    wxTreeItemId parent;
+    ForEachNode(tree->GetRootItem(), [&](const wxTreeItemId& n) {
+        const void* record = RecordOf(n);
+        if (record && record == choice.record && !node.IsOk())
+            node = n;
+        if (record && record == choice.parentRecord && !parent.IsOk())
+            parent = n;
+    });
+    // A transponder that went away leaves its satellite chosen.
+    if (!node.IsOk())
+        node = parent;
+    if (!node.IsOk() && choice.marker)
+        node = choice.marker == kSatellitesRoot  ? satellitesRoot
+               : choice.marker == kProvidersRoot ? providersRoot
+                                                 : favouritesRoot;
+    return node;
+}
+
+void CLeftView::ChooseAgain(const CChoice& choice)
+{
+    const wxTreeItemId node = NodeOf(choice);
+    if (node.IsOk() && node != tree->GetSelection())
+        SelectFromCode(node);
+    ForgetEmptiedRecords();
+    // The list finds a transponder's services by its slot, and undo or redo
+    // may have moved the chosen transponder to another one: the list shows
+    // the chosen transponder again, with the same channels selected.
+    CChildFrame* frame = Frame();
+    CQuellorin9750View* list = frame ? frame->ListView() : nullptr;
+    const auto* transponder = KindOf(tree->GetSelection()) == NodeKind::transponder
+                                  ? static_cast<const CTransponderData*>(RecordOf(tree->GetSelection()))
+                                  : nullptr;
+    if (list && transponder && list->Content() == ListContent::Transponder &&
+        list->Rows().Filter().index != Document()->Db().transponders.IndexOf(transponder))
+    {
+        const std::vector<const CServiceData*> selected = list->SelectedServices();
+        RefillList();
+        list->SelectServices(selected);
+    }
+}
+
+void CLeftView::RebuildInPlace(const CChoice* wanted)
 {
     // The records stay the same objects across undo and redo, so the
     // nodes that carried them can be found again.
@@ -352,12 +419,7 @@ void CLeftView::RebuildInPlace()
     const bool satellitesOpen = satellitesRoot.IsOk() && tree->IsExpanded(satellitesRoot);
     const bool providersOpen = providersRoot.IsOk() && tree->IsExpanded(providersRoot);
     const bool favouritesOpen = favouritesRoot.IsOk() && tree->IsExpanded(favouritesRoot);
-    const wxTreeItemId selection = tree->GetSelection();
-    const void* selectedRecord = RecordOf(selection);
-    const bool transponderChosen = KindOf(selection) == NodeKind::transponder;
-    // A transponder that went away leaves its satellite chosen.
-    const void* selectedParentRecord = transponderChosen ? RecordOf(tree->GetItemParent(selection)) : nullptr;
-    const int selectedMarker = KindOf(selection) == NodeKind::root ? MarkerOf(selection) : 0;
+    const CChoice choice = wanted ? *wanted : Choice();
     const void* firstVisibleRecord = RecordOf(tree->GetFirstVisibleItem());
 
     // The focus stays where it is: undo is no reason to leave the list.
@@ -371,44 +433,24 @@ void CLeftView::RebuildInPlace()
     satellitesOpen ? tree->Expand(satellitesRoot) : tree->Collapse(satellitesRoot);
     providersOpen ? tree->Expand(providersRoot) : tree->Collapse(providersRoot);
     favouritesOpen ? tree->Expand(favouritesRoot) : tree->Collapse(favouritesRoot);
-
-    // A chosen transponder whose services the list shows: the list keeps
-    // showing the transponder in the same slot, and the tree chooses that
-    // one, so that undoing a deletion chooses the transponder it brings back.
-    CChildFrame* frame = Frame();
-    const CQuellorin9750View* list = frame ? frame->ListView() : nullptr;
-    if (list && transponderChosen && list->Content() == ListContent::Transponder)
-    {
-        const CTransponderData* shown = Document()->Db().transponders.GetAt(list->Rows().Filter().index);
-        if (shown && shown->IsUsed())
-            selectedRecord = shown;
-    }
-    wxTreeItemId reselect;
-    wxTreeItemId reselectParent;
+    ChooseAgain(choice);
+    tree->Thaw();
     wxTreeItemId scrollTo;
     ForEachNode(tree->GetRootItem(), [&](const wxTreeItemId& node) {
-        const void* record = RecordOf(node);
-        if (!record)
-            return;
-        if (record == selectedRecord && !reselect.IsOk())
-            reselect = node;
-        if (record == selectedParentRecord && !reselectParent.IsOk())
-            reselectParent = node;
-        if (record == firstVisibleRecord && !scrollTo.IsOk())
+        if (firstVisibleRecord && RecordOf(node) == firstVisibleRecord && !scrollTo.IsOk())
             scrollTo = node;
     });
-    if (!reselect.IsOk())
-        reselect = reselectParent;
-    if (!reselect.IsOk() && selectedMarker)
-        reselect = selectedMarker == kSatellitesRoot  ? satellitesRoot
-                   : selectedMarker == kProvidersRoot ? providersRoot
-                                                      : favouritesRoot;
-    if (reselect.IsOk())
-        SelectFromCode(reselect);
-    tree->Thaw();
     if (scrollTo.IsOk())
         tree->ScrollTo(scrollTo);
-    ForgetEmptiedRecords();
+}
+
+std::vector<wxTreeItemId> CLeftView::ChildrenOf(const wxTreeItemId& parent) const
+{
+    std::vector<wxTreeItemId> children;
+    wxTreeItemIdValue cookie;
+    for (wxTreeItemId c = tree->GetFirstChild(parent, cookie); c.IsOk(); c = tree->GetNextChild(parent, cookie))
+        children.push_back(c);
+    return children;
 }
 
 void CLeftView::ForEachNode(const wxTreeItemId& parent, const std::function<void(const wxTreeItemId&)>& visit) const
@@ -426,13 +468,11 @@ void CLeftView::SortChildren(const wxTreeItemId& parent, const std::function<CNo
 {
     if (!parent.IsOk())
         return;
-    std::vector<wxTreeItemId> children;
+    const std::vector<wxTreeItemId> children = ChildrenOf(parent);
     std::vector<CNodeSortKey> keys;
-    wxTreeItemIdValue cookie;
-    for (wxTreeItemId c = tree->GetFirstChild(parent, cookie); c.IsOk(); c = tree->GetNextChild(parent, cookie))
+    for (const wxTreeItemId& c : children)
     {
         const void* record = RecordOf(c);
-        children.push_back(c);
         keys.push_back(record ? keyOf(record) : CNodeSortKey{});
     }
     const std::vector<size_t> order = StableOrder(keys, after);
@@ -560,9 +600,7 @@ void CLeftView::PaintFavourites()
     if (!favouritesRoot.IsOk())
         return;
     const CFavoritenInfoArray& lists = Document()->Db().favouriteLists;
-    wxTreeItemIdValue cookie;
-    for (wxTreeItemId node = tree->GetFirstChild(favouritesRoot, cookie); node.IsOk();
-         node = tree->GetNextChild(favouritesRoot, cookie))
+    for (const wxTreeItemId& node : ChildrenOf(favouritesRoot))
     {
         const int i = lists.IndexOf(static_cast<const CFavoritenInfo*>(RecordOf(node)));
         wxColour text;

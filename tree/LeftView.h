@@ -18,6 +18,7 @@ class CQuellorin9750View;
 class CSatelliteData;
 class CServiceData;
 class CTransponderData;
+class wxCommand;
 class wxMenu;
 
 // The marker a root node carries as item data.
@@ -46,9 +47,21 @@ public:
     wxTreeCtrl* Tree() const { return tree; }
 
     void Rebuild();
+    // What is chosen: a node's record (with its satellite's for a
+    // transponder), or a root's marker. It outlives a rebuild.
+    struct CChoice
+    {
+        const void* record = nullptr;
+        const void* parentRecord = nullptr;
+        int marker = 0;
+    };
+    CChoice Choice() const;
+    // The node for a choice: its record's, else its satellite's, else its root.
+    wxTreeItemId NodeOf(const CChoice& choice) const;
     // Rebuilds from tables put back as a whole (undo, redo), with the same
-    // nodes expanded and selected where they still exist.
-    void RebuildInPlace();
+    // nodes expanded, and the same node chosen (or `wanted`) where it still
+    // exists.
+    void RebuildInPlace(const CChoice* wanted = nullptr);
     void ResortSatellites();
     void SortProviders();
     // Makes the channel list show the services of the selected node.
@@ -152,9 +165,24 @@ private:
     // The transponder node for a record, in its sorted place under its
     // satellite's node.
     wxTreeItemId InsertTransponderNode(const wxTreeItemId& satelliteNode, const CTransponderData* transponder);
+    // Nodes for these transponders under a satellite's node, by label.
+    void AppendTransponderNodes(const wxTreeItemId& satelliteNode,
+                                const std::vector<const CTransponderData*>& transponders);
+    // A satellite's nodes hold the transponders at its position again, when
+    // a pane moved the satellite.
+    void RefreshTransponderNodes(const wxTreeItemId& satelliteNode);
 
     // Rebuild without taking the focus.
     void BuildNodes();
+    // The program chooses the node for a choice after undo or redo; the list
+    // follows a transponder that moved to another slot.
+    void ChooseAgain(const CChoice& choice);
+    // Keeps what was chosen before and after the tree's own editing step
+    // that was just done.
+    void RememberStep(const CChoice& before);
+    // After undo or redo: whether it took back or did again one of the
+    // tree's own steps, and what was chosen before or after it.
+    bool StepChoice(CChoice& choice);
     // Selection: the panes follow a node as after the user chose it.
     void FollowNode(const wxTreeItemId& node);
     void SelectFromCode(const wxTreeItemId& node);
@@ -164,6 +192,7 @@ private:
     // Drawing: the favourites nodes in the marking and highlight colours.
     void PaintFavourites();
 
+    std::vector<wxTreeItemId> ChildrenOf(const wxTreeItemId& parent) const;
     void ForEachNode(const wxTreeItemId& parent, const std::function<void(const wxTreeItemId&)>& visit) const;
     // Reorders the children of `parent` by the keys of their records, in
     // the stable order `after` gives.
@@ -188,6 +217,15 @@ private:
     bool selectingFromCode = false;
     int markedFavourites = -1;
     const CServiceData* highlightedService = nullptr;
+    struct CStepChoices
+    {
+        const wxCommand* step;
+        CChoice before;
+        CChoice after;
+    };
+    std::vector<CStepChoices> stepChoices;
+    // The document's current step when the tree last looked.
+    const wxCommand* knownStep = nullptr;
     wxColour favouritesText;
     wxColour favouritesBack;
 

@@ -290,6 +290,8 @@ void CLeftView::OpenContextMenu(const wxPoint& client)
     if (!menu)
         return;
     contextNode = NodeAt(tree->ClientToScreen(client));
+    // Check marks and enabling for the node under the pointer.
+    menu->UpdateUI(tree);
     const int chosen = Chooser() ? Chooser()(*tree, *menu, menuId, client)
                                  : tree->GetPopupMenuSelectionFromUser(*menu, client);
     if (chosen != wxID_NONE)

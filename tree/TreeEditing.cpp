@@ -15,6 +15,10 @@
 #include "tree/SatelliteTreeLabel.h"
 #include "tree/TreeNodeData.h"
 
+#include <wx/cmdproc.h>
+
+#include <algorithm>
+
 namespace
 {
 // The receiver's own texts, not the language library's.
@@ -61,9 +65,7 @@ wxTreeItemId CLeftView::InsertTransponderNode(const wxTreeItemId& satelliteNode,
     const wxString label = wxString::FromUTF8(TransponderLabel(*transponder));
     // In its place by label, case-insensitive, behind its equals.
     wxTreeItemId previous;
-    wxTreeItemIdValue cookie;
-    for (wxTreeItemId c = tree->GetFirstChild(satelliteNode, cookie); c.IsOk();
-         c = tree->GetNextChild(satelliteNode, cookie))
+    for (const wxTreeItemId& c : ChildrenOf(satelliteNode))
     {
         if (tree->GetItemText(c).CmpNoCase(label) > 0)
             break;
@@ -76,6 +78,7 @@ wxTreeItemId CLeftView::InsertTransponderNode(const wxTreeItemId& satelliteNode,
 
 void CLeftView::OnNewTransponder(wxCommandEvent&)
 {
+    const CChoice before = Choice();
     SelectContextNode();
     CQuellorin9750Doc* doc = Document();
     const wxTreeItemId node = tree->GetSelection();
@@ -109,16 +112,19 @@ void CLeftView::OnNewTransponder(wxCommandEvent&)
             break;
         }
     }
-    if (!satelliteNode.IsOk())
-        return;
-    const wxTreeItemId added = InsertTransponderNode(satelliteNode, created);
-    currentTransponderNode = added;
-    if (!Frame())
-        return;
-    // The list and the satellite pane stay as they are.
-    doc->currentTransponder = created;
-    SendShowPanes(tree, kActivateTransponderPane);
-    SelectFromCode(added);
+    if (satelliteNode.IsOk())
+    {
+        const wxTreeItemId added = InsertTransponderNode(satelliteNode, created);
+        currentTransponderNode = added;
+        if (Frame())
+        {
+            // The list and the satellite pane stay as they are.
+            doc->currentTransponder = created;
+            SendShowPanes(tree, kActivateTransponderPane);
+            SelectFromCode(added);
+        }
+    }
+    RememberStep(before);
 }
 
 void CLeftView::OnNewService(wxCommandEvent&)
@@ -132,13 +138,18 @@ void CLeftView::OnDeleteServicesOfTransponder(wxCommandEvent&)
 {
     const wxTreeItemId node = TargetNode();
     const auto* transponder = static_cast<const CTransponderData*>(RecordOf(node));
+    const CChoice before = Choice();
+    bool changed = false;
     if (KindOf(node) == NodeKind::transponder && transponder)
     {
-        Document()->Edit(ResourceString(IDS_STEP_DELETE_TRANSPONDER_CHANNELS),
-                         [transponder](CChannelDatabase& db) { db.DeleteServicesOfTransponder(transponder); });
+        changed = Document()->Edit(ResourceString(IDS_STEP_DELETE_TRANSPONDER_CHANNELS), [transponder](CChannelDatabase& db) {
+            db.DeleteServicesOfTransponder(transponder);
+        });
         ForgetEmptiedRecords();
     }
     RefillList();
+    if (changed)
+        RememberStep(before);
 }
 
 void CLeftView::OnDeleteTransponder(wxCommandEvent&)
@@ -151,7 +162,8 @@ void CLeftView::OnDeleteTransponder(wxCommandEvent&)
         return;
     }
     CQuellorin9750Doc* doc = Document();
-    doc->Edit(ResourceString(IDS_STEP_DELETE_TRANSPONDER), [transponder](CChannelDatabase& db) {
+    const CChoice before = Choice();
+    const bool changed = doc->Edit(ResourceString(IDS_STEP_DELETE_TRANSPONDER), [transponder](CChannelDatabase& db) {
         db.DeleteTransponder(db.transponders.Writable(transponder));
     });
     const wxTreeItemId next = tree->GetNextSibling(node);
@@ -178,16 +190,21 @@ void CLeftView::OnDeleteTransponder(wxCommandEvent&)
         SelectFromCode(parent);
     }
     RefillList();
+    if (changed)
+        RememberStep(before);
 }
 
 void CLeftView::OnDeleteTranspondersOfSatellite(wxCommandEvent&)
 {
     const wxTreeItemId node = TargetNode();
     const auto* satellite = static_cast<const CSatelliteData*>(RecordOf(node));
+    const CChoice before = Choice();
+    bool changed = false;
     if (KindOf(node) == NodeKind::satellite && satellite)
     {
-        Document()->Edit(ResourceString(IDS_STEP_DELETE_SATELLITE_TRANSPONDERS),
-                         [satellite](CChannelDatabase& db) { db.DeleteTranspondersOfSatellite(satellite); });
+        changed = Document()->Edit(ResourceString(IDS_STEP_DELETE_SATELLITE_TRANSPONDERS), [satellite](CChannelDatabase& db) {
+            db.DeleteTranspondersOfSatellite(satellite);
+        });
         // A chosen transponder leaves its satellite chosen, not the tree
         // without a choice.
         const wxTreeItemId selection = tree->GetSelection();
@@ -203,6 +220,59 @@ void CLeftView::OnDeleteTranspondersOfSatellite(wxCommandEvent&)
         ForgetEmptiedRecords();
     }
     RefillList();
+    if (changed)
+        RememberStep(before);
+}
+
+void CLeftView::RememberStep(const CChoice& before)
+{
+    const wxCommandProcessor* history = Document()->GetCommandProcessor();
+    const wxList& steps = history->GetCommands();
+    // Steps the history let go of are forgotten.
+    stepChoices.erase(std::remove_if(stepChoices.begin(), stepChoices.end(),
+                                     [&steps](const CStepChoices& c) {
+                                         return !steps.Find(const_cast<wxCommand*>(c.step));
+                                     }),
+                      stepChoices.end());
+    knownStep = history->GetCurrentCommand();
+    stepChoices.push_back({knownStep, before, Choice()});
+}
+
+bool CLeftView::StepChoice(CChoice& choice)
+{
+    const wxCommandProcessor* history = Document()->GetCommandProcessor();
+    const wxList& steps = history->GetCommands();
+    // -1 before the first step, -2 for a step the history does not hold.
+    auto position = [&steps](const wxCommand* step) {
+        if (!step)
+            return -1;
+        int at = 0;
+        for (wxList::compatibility_iterator node = steps.GetFirst(); node; node = node->GetNext(), ++at)
+        {
+            if (node->GetData() == step)
+                return at;
+        }
+        return -2;
+    };
+    const wxCommand* now = history->GetCurrentCommand();
+    const int nowAt = position(now);
+    const int knownAt = position(knownStep);
+    knownStep = now;
+    if (nowAt == -2 || knownAt == -2 || nowAt == knownAt)
+        return false;
+    // One step back takes back the step after the current one; one step
+    // on does the current one again.
+    const bool undone = nowAt < knownAt;
+    const wxCommand* step = undone ? static_cast<const wxCommand*>(steps.Item(static_cast<size_t>(nowAt + 1))->GetData()) : now;
+    for (const CStepChoices& c : stepChoices)
+    {
+        if (c.step == step)
+        {
+            choice = undone ? c.before : c.after;
+            return true;
+        }
+    }
+    return false;
 }
 
 void CLeftView::TransponderChanged(const CTransponderData* transponder)
@@ -210,13 +280,52 @@ void CLeftView::TransponderChanged(const CTransponderData* transponder)
     if (!tree || !transponder)
         return;
     CQuellorin9750Doc* doc = Document();
+    // Its nodes get the new label. A node under a satellite whose position
+    // it no longer has goes: the pane moved it to another satellite.
+    std::vector<wxTreeItemId> owners;
+    std::vector<wxTreeItemId> stale;
     ForEachNode(satellitesRoot, [&](const wxTreeItemId& node) {
-        if (KindOf(node) == NodeKind::transponder && RecordOf(node) == transponder)
+        if (KindOf(node) != NodeKind::transponder || RecordOf(node) != transponder)
+            return;
+        tree->SetItemText(node, wxString::FromUTF8(TransponderLabel(*transponder)));
+        const wxTreeItemId parent = tree->GetItemParent(node);
+        const auto* owner = static_cast<const CSatelliteData*>(RecordOf(parent));
+        if (owner && SamePosition(transponder->satPosition(), owner->position()))
         {
-            tree->SetItemText(node, wxString::FromUTF8(TransponderLabel(*transponder)));
-            doc->currentTreeNode = tree->GetItemParent(node);
+            owners.push_back(parent);
+            doc->currentTreeNode = parent;
+        }
+        else
+        {
+            stale.push_back(node);
         }
     });
+    wxTreeItemId chosenParent;
+    for (const wxTreeItemId& node : stale)
+    {
+        if (tree->GetSelection() == node)
+            chosenParent = tree->GetItemParent(node);
+        if (currentTransponderNode == node)
+            currentTransponderNode = wxTreeItemId();
+        selectingFromCode = true;
+        tree->Delete(node);
+        selectingFromCode = false;
+    }
+    wxTreeItemId moved;
+    for (const auto& [satelliteNode, index] : satelliteNodes)
+    {
+        const auto* satellite = static_cast<const CSatelliteData*>(RecordOf(satelliteNode));
+        if (!satellite || !SamePosition(transponder->satPosition(), satellite->position()) ||
+            std::find(owners.begin(), owners.end(), satelliteNode) != owners.end())
+            continue;
+        const wxTreeItemId added = InsertTransponderNode(satelliteNode, transponder);
+        doc->currentTreeNode = satelliteNode;
+        if (!moved.IsOk())
+            moved = added;
+    }
+    if (chosenParent.IsOk())
+        SelectFromCode(moved.IsOk() ? moved : chosenParent);
+
     if (doc->currentTreeNode.IsOk())
         SortChildren(
             doc->currentTreeNode,
@@ -230,6 +339,44 @@ void CLeftView::TransponderChanged(const CTransponderData* transponder)
     }
 }
 
+void CLeftView::RefreshTransponderNodes(const wxTreeItemId& satelliteNode)
+{
+    const auto* satellite = static_cast<const CSatelliteData*>(RecordOf(satelliteNode));
+    std::vector<const CTransponderData*> atPosition;
+    for (const CTransponderData* t : Document()->Db().transponders)
+    {
+        if (SamePosition(t->satPosition(), satellite->position()))
+            atPosition.push_back(t);
+    }
+    std::vector<const CTransponderData*> sortedShown;
+    for (const wxTreeItemId& c : ChildrenOf(satelliteNode))
+        sortedShown.push_back(static_cast<const CTransponderData*>(RecordOf(c)));
+    std::sort(sortedShown.begin(), sortedShown.end());
+    std::vector<const CTransponderData*> sortedAtPosition = atPosition;
+    std::sort(sortedAtPosition.begin(), sortedAtPosition.end());
+    if (sortedShown == sortedAtPosition)
+        return;
+
+    const wxTreeItemId selection = tree->GetSelection();
+    const bool childChosen = selection.IsOk() && tree->GetItemParent(selection) == satelliteNode;
+    const void* chosen = childChosen ? RecordOf(selection) : nullptr;
+    if (currentTransponderNode.IsOk() && tree->GetItemParent(currentTransponderNode) == satelliteNode)
+        currentTransponderNode = wxTreeItemId();
+    selectingFromCode = true;
+    tree->DeleteChildren(satelliteNode);
+    selectingFromCode = false;
+    AppendTransponderNodes(satelliteNode, atPosition);
+    if (!childChosen)
+        return;
+    wxTreeItemId reselect = satelliteNode;
+    for (const wxTreeItemId& c : ChildrenOf(satelliteNode))
+    {
+        if (RecordOf(c) == chosen)
+            reselect = c;
+    }
+    SelectFromCode(reselect);
+}
+
 void CLeftView::SatelliteChanged(const CSatelliteData* satellite)
 {
     if (!tree || !satellite)
@@ -241,6 +388,8 @@ void CLeftView::SatelliteChanged(const CSatelliteData* satellite)
     {
         currentSatelliteNode = node;
         tree->SetItemText(node, wxString::FromUTF8(SatelliteTreeLabel(*satellite, tree)));
+        // Moved in the pane: the transponders at its new position.
+        RefreshTransponderNodes(node);
     }
     if (CQuellorin9750View* list = Frame() ? Frame()->ListView() : nullptr)
         list->List()->Refresh();

@@ -303,6 +303,12 @@ TEST_F(Tree, RightClickOpensTheMenuOfTheNodeUnderThePointerAndChoosesNothing)
     }
     EXPECT_EQ(list->Content(), ListContent::Satellite);
 
+    // The entries as the node and the settings have them.
+    RightClick(Favourites(2));
+    EXPECT_EQ(shownStates, (std::vector<EntryState>{{ID_FAVOURITES_MARK, true, false},
+                                                    {ID_FAVOURITES_UNMARK, false, false},
+                                                    {ID_FAVOURITES_NUMBERING, true, true}}));
+
     // Empty space below the last node: no menu.
     shownMenus.clear();
     Choose(treeView->ProvidersRoot());
@@ -336,9 +342,11 @@ TEST_F(Tree, RightClickOpensTheMenuOfTheNodeUnderThePointerAndChoosesNothing)
 
 TEST_F(Tree, CommandsFromTheRibbonActOnTheChosenNode)
 {
+    Choose(Satellites());
+    EXPECT_FALSE(ClickRibbon(ID_SATELLITE_PROPERTIES)) << "no satellite chosen";
     // Whatever lies under the pointer: the chosen satellite.
     Choose(Node(Satellites(), "Hot Bird"));
-    Command(ID_SATELLITE_PROPERTIES);
+    ASSERT_TRUE(ClickRibbon(ID_SATELLITE_PROPERTIES));
     EXPECT_EQ(MainFrame()->SatellitePane().CurrentRecord(), RecordOf<CSatelliteData>(tree->GetSelection()));
     // Transponder commands do nothing with a satellite chosen.
     EXPECT_FALSE(CommandState(ID_TRANSPONDER_PROPERTIES).first);

@@ -194,6 +194,25 @@ TEST_F(TreeEditing, DeletingATransponderMovesTheLaterOnesDownAndChoosesItsNeighb
     EXPECT_EQ(list->RowCount(), 0);
 }
 
+TEST_F(TreeEditing, UndoKeepsTheChosenTransponderListedWhenItsSlotMoves)
+{
+    // The transponders in use move to slots 0 to 13, and back on undo.
+    Command(ID_REMOVE_UNUSED_TRANSPONDERS);
+    tree->Expand(Astra());
+    Choose(Node(Astra(), "11494 H"));
+    const CTransponderData* chosen = RecordOf<CTransponderData>(tree->GetSelection());
+    ASSERT_EQ(list->RowCount(), 4);
+    list->SelectServices({list->RowService(1)});
+    const CServiceData* selected = list->RowService(1);
+
+    Command(ID_EDIT_UNDO);
+    EXPECT_EQ(doc->Db().transponders.IndexOf(chosen), 780);
+    EXPECT_EQ(RecordOf<CTransponderData>(tree->GetSelection()), chosen);
+    EXPECT_EQ(list->Rows().Filter().index, 780);
+    EXPECT_EQ(ListNames(), (std::vector<std::string>{"Das Erste HD", "arte HD", "phoenix HD", "ONE HD"}));
+    EXPECT_EQ(list->SelectedServices(), std::vector<const CServiceData*>{selected});
+}
+
 TEST_F(TreeEditing, DeletingTheTranspondersOfASatelliteKeepsItsNode)
 {
     Choose(ZdfTransponder());
@@ -230,6 +249,20 @@ TEST_F(TreeEditing, AnEditedTransponderIsRelabelledAndItsSatellitesTranspondersS
     EXPECT_TRUE(std::is_sorted(frequencies.begin(), frequencies.end()));
     EXPECT_EQ(doc->currentTreeNode, Astra());
     EXPECT_EQ(list->CellText(0, 4), "10700") << "the rows show the new frequency";
+
+    // Moved to another satellite in the pane: the node moves along, still chosen.
+    const wxTreeItemId hotBird = Node(Satellites(), "Hot Bird");
+    const size_t hotBirdCount = Children(hotBird).size();
+    doc->Edit(ResourceString(IDS_STEP_CHANGE_TRANSPONDER), [zdf, &hotBird, this](CChannelDatabase& db) {
+        db.transponders.Writable(zdf)->setSatPosition(RecordOf<CSatelliteData>(hotBird)->position());
+    });
+    wxPostEvent(child, CRecordChangedEvent(UM_TRANSPONDER_CHANGED, zdf));
+    Flush();
+    EXPECT_EQ(Children(Astra()).size(), 84u);
+    ASSERT_EQ(Children(hotBird).size(), hotBirdCount + 1);
+    EXPECT_EQ(RecordOf<CTransponderData>(Children(hotBird).front()), zdf) << "the lowest frequency there";
+    EXPECT_EQ(tree->GetSelection(), Children(hotBird).front());
+    EXPECT_EQ(doc->currentTreeNode, hotBird);
 }
 
 TEST_F(TreeEditing, AnEditedSatelliteRelabelsItsOwnNodeAndIsSortedAgain)
@@ -253,5 +286,17 @@ TEST_F(TreeEditing, AnEditedSatelliteRelabelsItsOwnNodeAndIsSortedAgain)
     EXPECT_EQ(treeView->CurrentSatelliteNode(), node);
     EXPECT_EQ(Children(Satellites()).back(), node) << "sorted by name again";
     EXPECT_EQ(list->CellText(0, 3), "Zenit");
+
+    // Moved in the pane to AMC 8's position: it holds the transponders there.
+    const CSatelliteData* hotBirdSatellite = RecordOf<CSatelliteData>(hotBird);
+    doc->Edit(ResourceString(IDS_STEP_CHANGE_SATELLITE), [hotBirdSatellite](CChannelDatabase& db) {
+        db.satellites.Writable(hotBirdSatellite)->setPosition(0x1A92);
+    });
+    wxPostEvent(child, CRecordChangedEvent(UM_SATELLITE_CHANGED, hotBirdSatellite));
+    Flush();
+    const wxTreeItemId moved = treeView->SatelliteNodeOf(hotBirdSatellite);
+    ASSERT_EQ(Children(moved).size(), 6u);
+    for (const wxTreeItemId& t : Children(moved))
+        EXPECT_TRUE(SamePosition(RecordOf<CTransponderData>(t)->satPosition(), 0x1A92));
 }
 } // namespace

@@ -35,8 +35,13 @@ protected:
         tree = treeView->Tree();
         list = child->ListView();
         CLeftView::SetMenuChooser([this](wxWindow&, wxMenu& menu, int menuId, const wxPoint&) {
-            menu.UpdateUI(tree);
             shownMenus.push_back(menuId);
+            shownStates.clear();
+            for (const wxMenuItem* item : menu.GetMenuItems())
+            {
+                if (!item->IsSeparator())
+                    shownStates.push_back({CommandIdOf(item->GetId()), item->IsEnabled(), item->IsCheckable() && item->IsChecked()});
+            }
             return pick == wxID_NONE ? wxID_NONE : WindowIdOf(pick);
         });
     }
@@ -139,7 +144,18 @@ protected:
     CLeftView* treeView = nullptr;
     wxTreeCtrl* tree = nullptr;
     CQuellorin9750View* list = nullptr;
-    // The context menus opened, by resource id.
+    // The context menus opened, by resource id, and the entries of the last.
     std::vector<int> shownMenus;
+    struct EntryState
+    {
+        int command;
+        bool enabled;
+        bool checked;
+        bool operator==(const EntryState& o) const
+        {
+            return command == o.command && enabled == o.enabled && checked == o.checked;
+        }
+    };
+    std::vector<EntryState> shownStates;
     int pick = wxID_NONE;
 };
