@@ -30,7 +30,7 @@ namespace
 // orders of the satellites and providers can be applied in place.
 class CSortableTree : public wxTreeCtrl
 {
-public:
+  public:
     CSortableTree(wxWindow* parent, long style)
         : wxTreeCtrl(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, style)
     {
@@ -38,7 +38,7 @@ public:
 
     std::unordered_map<wxTreeItemIdValue, int> rank;
 
-protected:
+  protected:
     int OnCompareItems(const wxTreeItemId& a, const wxTreeItemId& b) override
     {
         return rank[a.GetID()] - rank[b.GetID()];
@@ -68,8 +68,8 @@ bool CLeftView::OnCreate(wxDocument* doc, long flags)
 wxWindow* CLeftView::CreateTree(wxWindow* parent)
 {
     // Labels are never edited in place, so the tree has no editing style.
-    tree = new CSortableTree(parent, wxTR_HAS_BUTTONS | wxTR_LINES_AT_ROOT | wxTR_HIDE_ROOT | wxTR_SINGLE |
-                                         wxTR_FULL_ROW_HIGHLIGHT);
+    tree = new CSortableTree(parent, wxTR_HAS_BUTTONS | wxTR_LINES_AT_ROOT | wxTR_HIDE_ROOT |
+                                         wxTR_SINGLE | wxTR_FULL_ROW_HIGHLIGHT);
     const CAppSettings& settings = wxGetApp().settings;
     tree->SetBackgroundColour(settings.treeBackColor);
     tree->SetForegroundColour(settings.treeTextColor);
@@ -77,12 +77,14 @@ wxWindow* CLeftView::CreateTree(wxWindow* parent)
     favouritesText = FavouritesTextColour(*config);
     favouritesBack = FavouritesBackColour(*config);
     // The options changed the colours.
-    tree->Bind(UM_COLORS_CHANGED, [this](wxCommandEvent&) {
-        const CAppSettings& colours = wxGetApp().settings;
-        tree->SetBackgroundColour(colours.treeBackColor);
-        tree->SetForegroundColour(colours.treeTextColor);
-        tree->Refresh();
-    });
+    tree->Bind(UM_COLORS_CHANGED,
+               [this](wxCommandEvent&)
+               {
+                   const CAppSettings& colours = wxGetApp().settings;
+                   tree->SetBackgroundColour(colours.treeBackColor);
+                   tree->SetForegroundColour(colours.treeTextColor);
+                   tree->Refresh();
+               });
     tree->Bind(wxEVT_TREE_SEL_CHANGED, &CLeftView::OnSelectionChanged, this);
     tree->Bind(wxEVT_TREE_BEGIN_LABEL_EDIT, [](wxTreeEvent& e) { e.Veto(); });
     tree->Bind(wxEVT_TREE_END_LABEL_EDIT, [](wxTreeEvent& e) { e.Veto(); });
@@ -156,13 +158,16 @@ const void* CLeftView::RecordOf(const wxTreeItemId& node) const
 const CSatelliteData* CLeftView::SelectedSatellite() const
 {
     const wxTreeItemId node = tree->GetSelection();
-    return KindOf(node) == NodeKind::satellite ? static_cast<const CSatelliteData*>(RecordOf(node)) : nullptr;
+    return KindOf(node) == NodeKind::satellite ? static_cast<const CSatelliteData*>(RecordOf(node))
+                                               : nullptr;
 }
 
 const CTransponderData* CLeftView::SelectedTransponder() const
 {
     const wxTreeItemId node = tree->GetSelection();
-    return KindOf(node) == NodeKind::transponder ? static_cast<const CTransponderData*>(RecordOf(node)) : nullptr;
+    return KindOf(node) == NodeKind::transponder
+               ? static_cast<const CTransponderData*>(RecordOf(node))
+               : nullptr;
 }
 
 int CLeftView::SelectedFavouriteList() const
@@ -170,15 +175,17 @@ int CLeftView::SelectedFavouriteList() const
     const wxTreeItemId node = tree->GetSelection();
     if (KindOf(node) != NodeKind::favourites)
         return -1;
-    return Document()->Db().favouriteLists.IndexOf(static_cast<const CFavoritenInfo*>(RecordOf(node)));
+    return Document()->Db().favouriteLists.IndexOf(
+        static_cast<const CFavoritenInfo*>(RecordOf(node)));
 }
 
 wxTreeItemId CLeftView::NodeAt(const wxPoint& screen) const
 {
     int flags = 0;
     const wxTreeItemId node = tree->HitTest(tree->ScreenToClient(screen), flags);
-    return flags & (wxTREE_HITTEST_ONITEMLABEL | wxTREE_HITTEST_ONITEMICON | wxTREE_HITTEST_ONITEMSTATEICON |
-                    wxTREE_HITTEST_ONITEMINDENT | wxTREE_HITTEST_ONITEMRIGHT | wxTREE_HITTEST_ONITEMBUTTON)
+    return flags & (wxTREE_HITTEST_ONITEMLABEL | wxTREE_HITTEST_ONITEMICON |
+                    wxTREE_HITTEST_ONITEMSTATEICON | wxTREE_HITTEST_ONITEMINDENT |
+                    wxTREE_HITTEST_ONITEMRIGHT | wxTREE_HITTEST_ONITEMBUTTON)
                ? node
                : wxTreeItemId();
 }
@@ -308,10 +315,11 @@ void CLeftView::BuildNodes()
         const std::string label = SatelliteTreeLabel(satellite, tree);
         if (label.empty())
             continue;
-        const wxTreeItemId node = tree->AppendItem(satellitesRoot, wxString::FromUTF8(label), -1, -1,
-                                                   new CNodeData(0, &satellite));
+        const wxTreeItemId node = tree->AppendItem(satellitesRoot, wxString::FromUTF8(label), -1,
+                                                   -1, new CNodeData(0, &satellite));
         satelliteNodes.emplace_back(node, i);
-        AppendTransponderNodes(node, atPosition[static_cast<size_t>(PositionKey(satellite.position()))]);
+        AppendTransponderNodes(node,
+                               atPosition[static_cast<size_t>(PositionKey(satellite.position()))]);
     }
 
     providersRoot = tree->AppendItem(root, ResourceString(IDS_TREE_PROVIDERS), -1, -1,
@@ -321,14 +329,16 @@ void CLeftView::BuildNodes()
     {
         const std::string name = NetworkName(db.networks[i]);
         if (!name.empty())
-            tree->AppendItem(providersRoot, wxString::FromUTF8(name), -1, -1, new CNodeData(0, &db.networks[i]));
+            tree->AppendItem(providersRoot, wxString::FromUTF8(name), -1, -1,
+                             new CNodeData(0, &db.networks[i]));
     }
     SortProviders();
 
     favouritesRoot = tree->AppendItem(root, ResourceString(IDS_TREE_FAVOURITES), -1, -1,
                                       new CNodeData(kFavouritesRoot, nullptr));
     for (const CFavoritenInfo* list : db.favouriteLists)
-        tree->AppendItem(favouritesRoot, wxString::FromUTF8(list->name), -1, -1, new CNodeData(0, list));
+        tree->AppendItem(favouritesRoot, wxString::FromUTF8(list->name), -1, -1,
+                         new CNodeData(0, list));
     PaintFavourites();
 
     ResortSatellites();
@@ -366,13 +376,15 @@ wxTreeItemId CLeftView::NodeOf(const CChoice& choice) const
 {
     wxTreeItemId node;
     wxTreeItemId parent;
-    ForEachNode(tree->GetRootItem(), [&](const wxTreeItemId& n) {
-        const void* record = RecordOf(n);
-        if (record && record == choice.record && !node.IsOk())
-            node = n;
-        if (record && record == choice.parentRecord && !parent.IsOk())
-            parent = n;
-    });
+    ForEachNode(tree->GetRootItem(),
+                [&](const wxTreeItemId& n)
+                {
+                    const void* record = RecordOf(n);
+                    if (record && record == choice.record && !node.IsOk())
+                        node = n;
+                    if (record && record == choice.parentRecord && !parent.IsOk())
+                        parent = n;
+                });
     // A transponder that went away leaves its satellite chosen.
     if (!node.IsOk())
         node = parent;
@@ -394,9 +406,10 @@ void CLeftView::ChooseAgain(const CChoice& choice)
     // the chosen transponder again, with the same channels selected.
     CChildFrame* frame = Frame();
     CQuellorin9750View* list = frame ? frame->ListView() : nullptr;
-    const auto* transponder = KindOf(tree->GetSelection()) == NodeKind::transponder
-                                  ? static_cast<const CTransponderData*>(RecordOf(tree->GetSelection()))
-                                  : nullptr;
+    const auto* transponder =
+        KindOf(tree->GetSelection()) == NodeKind::transponder
+            ? static_cast<const CTransponderData*>(RecordOf(tree->GetSelection()))
+            : nullptr;
     if (list && transponder && list->Content() == ListContent::Transponder &&
         list->Rows().Filter().index != Document()->Db().transponders.IndexOf(transponder))
     {
@@ -436,10 +449,13 @@ void CLeftView::RebuildInPlace(const CChoice* wanted)
     ChooseAgain(choice);
     tree->Thaw();
     wxTreeItemId scrollTo;
-    ForEachNode(tree->GetRootItem(), [&](const wxTreeItemId& node) {
-        if (firstVisibleRecord && RecordOf(node) == firstVisibleRecord && !scrollTo.IsOk())
-            scrollTo = node;
-    });
+    ForEachNode(tree->GetRootItem(),
+                [&](const wxTreeItemId& node)
+                {
+                    if (firstVisibleRecord && RecordOf(node) == firstVisibleRecord &&
+                        !scrollTo.IsOk())
+                        scrollTo = node;
+                });
     if (scrollTo.IsOk())
         tree->ScrollTo(scrollTo);
 }
@@ -448,23 +464,26 @@ std::vector<wxTreeItemId> CLeftView::ChildrenOf(const wxTreeItemId& parent) cons
 {
     std::vector<wxTreeItemId> children;
     wxTreeItemIdValue cookie;
-    for (wxTreeItemId c = tree->GetFirstChild(parent, cookie); c.IsOk(); c = tree->GetNextChild(parent, cookie))
+    for (wxTreeItemId c = tree->GetFirstChild(parent, cookie); c.IsOk();
+         c = tree->GetNextChild(parent, cookie))
         children.push_back(c);
     return children;
 }
 
-void CLeftView::ForEachNode(const wxTreeItemId& parent, const std::function<void(const wxTreeItemId&)>& visit) const
+void CLeftView::ForEachNode(const wxTreeItemId& parent,
+                            const std::function<void(const wxTreeItemId&)>& visit) const
 {
     wxTreeItemIdValue cookie;
-    for (wxTreeItemId c = tree->GetFirstChild(parent, cookie); c.IsOk(); c = tree->GetNextChild(parent, cookie))
+    for (wxTreeItemId c = tree->GetFirstChild(parent, cookie); c.IsOk();
+         c = tree->GetNextChild(parent, cookie))
     {
         visit(c);
         ForEachNode(c, visit);
     }
 }
 
-void CLeftView::SortChildren(const wxTreeItemId& parent, const std::function<CNodeSortKey(const void*)>& keyOf,
-                             NodeAfter after)
+void CLeftView::SortChildren(const wxTreeItemId& parent,
+                             const std::function<CNodeSortKey(const void*)>& keyOf, NodeAfter after)
 {
     if (!parent.IsOk())
         return;
@@ -489,7 +508,8 @@ void CLeftView::ResortSatellites()
     const int order = wxGetApp().settings.satelliteOrder;
     SortChildren(
         satellitesRoot,
-        [order](const void* record) { return SatelliteSortKey(*static_cast<const CSatelliteData*>(record), order); },
+        [order](const void* record)
+        { return SatelliteSortKey(*static_cast<const CSatelliteData*>(record), order); },
         SatelliteAfter(order));
 }
 
@@ -498,7 +518,8 @@ void CLeftView::SortProviders()
     const int order = wxGetApp().settings.providerOrder;
     SortChildren(
         providersRoot,
-        [order](const void* record) { return ProviderSortKey(*static_cast<const CNetworkData*>(record), order); },
+        [order](const void* record)
+        { return ProviderSortKey(*static_cast<const CNetworkData*>(record), order); },
         ProviderAfter(order));
 }
 

@@ -31,7 +31,7 @@ enum TreeRootMarker : int
 
 class CLeftView : public wxView
 {
-public:
+  public:
     CLeftView() = default;
     ~CLeftView() override;
 
@@ -130,10 +130,11 @@ public:
     void OpenContextMenu(const wxPoint& client);
     // Lets the user choose from a context menu: the window id of the chosen
     // command, or wxID_NONE. Tests put their own choice in place.
-    using MenuChooser = std::function<int(wxWindow& tree, wxMenu& menu, int menuId, const wxPoint& client)>;
+    using MenuChooser =
+        std::function<int(wxWindow& tree, wxMenu& menu, int menuId, const wxPoint& client)>;
     static void SetMenuChooser(MenuChooser chooser);
 
-private:
+  private:
     // Commands (TreeCommands.cpp); bound on the document window, so that
     // they reach the tree wherever the focus is.
     void BindCommands(wxWindow* frame);
@@ -164,7 +165,8 @@ private:
     void ForgetEmptiedRecords();
     // The transponder node for a record, in its sorted place under its
     // satellite's node.
-    wxTreeItemId InsertTransponderNode(const wxTreeItemId& satelliteNode, const CTransponderData* transponder);
+    wxTreeItemId InsertTransponderNode(const wxTreeItemId& satelliteNode,
+                                       const CTransponderData* transponder);
     // Nodes for these transponders under a satellite's node, by label.
     void AppendTransponderNodes(const wxTreeItemId& satelliteNode,
                                 const std::vector<const CTransponderData*>& transponders);
@@ -193,10 +195,12 @@ private:
     void PaintFavourites();
 
     std::vector<wxTreeItemId> ChildrenOf(const wxTreeItemId& parent) const;
-    void ForEachNode(const wxTreeItemId& parent, const std::function<void(const wxTreeItemId&)>& visit) const;
+    void ForEachNode(const wxTreeItemId& parent,
+                     const std::function<void(const wxTreeItemId&)>& visit) const;
     // Reorders the children of `parent` by the keys of their records, in
     // the stable order `after` gives.
-    void SortChildren(const wxTreeItemId& parent, const std::function<CNodeSortKey(const void* record)>& keyOf,
+    void SortChildren(const wxTreeItemId& parent,
+                      const std::function<CNodeSortKey(const void* record)>& keyOf,
                       NodeAfter after);
 
     wxTreeCtrl* tree = nullptr;

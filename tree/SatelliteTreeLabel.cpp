@@ -43,14 +43,17 @@ std::string SatelliteTreeLabel(const CSatelliteData& satellite, wxWindow* tree)
         widths.clear();
         measuredFont = fontName;
     }
-    return SatelliteTreeLabel(satellite, [tree, &font](const std::string& text) {
-        const auto known = widths.find(text);
-        if (known != widths.end())
-            return known->second;
-        wxClientDC dc(tree);
-        dc.SetFont(font);
-        const int width = dc.GetTextExtent(wxString::FromUTF8(text)).GetWidth();
-        widths.emplace(text, width);
-        return width;
-    });
+    return SatelliteTreeLabel(satellite,
+                              [tree, &font](const std::string& text)
+                              {
+                                  const auto known = widths.find(text);
+                                  if (known != widths.end())
+                                      return known->second;
+                                  wxClientDC dc(tree);
+                                  dc.SetFont(font);
+                                  const int width =
+                                      dc.GetTextExtent(wxString::FromUTF8(text)).GetWidth();
+                                  widths.emplace(text, width);
+                                  return width;
+                              });
 }

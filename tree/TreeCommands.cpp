@@ -27,22 +27,14 @@ CLeftView::MenuChooser& Chooser()
 
 // Commands the tree handles and whose buttons it enables.
 constexpr int kTreeCommands[] = {
-    ID_SATELLITES_BY_TABLE,
-    ID_SATELLITES_BY_NAME,
-    ID_SATELLITES_BY_POSITION,
-    ID_PROVIDERS_BY_TABLE,
-    ID_PROVIDERS_BY_NAME,
-    ID_FAVOURITES_NUMBERING,
-    ID_FAVOURITES_MARK,
-    ID_FAVOURITES_UNMARK,
-    ID_SATELLITE_PROPERTIES,
-    ID_TRANSPONDER_PROPERTIES,
-    ID_SATELLITE_NEW_TRANSPONDER,
-    ID_TRANSPONDER_NEW_TRANSPONDER,
-    ID_TREE_NEW_CHANNEL,
-    ID_TRANSPONDER_DELETE_CHANNELS,
-    ID_TRANSPONDER_DELETE,
-    ID_SATELLITE_DELETE_TRANSPONDERS,
+    ID_SATELLITES_BY_TABLE,       ID_SATELLITES_BY_NAME,
+    ID_SATELLITES_BY_POSITION,    ID_PROVIDERS_BY_TABLE,
+    ID_PROVIDERS_BY_NAME,         ID_FAVOURITES_NUMBERING,
+    ID_FAVOURITES_MARK,           ID_FAVOURITES_UNMARK,
+    ID_SATELLITE_PROPERTIES,      ID_TRANSPONDER_PROPERTIES,
+    ID_SATELLITE_NEW_TRANSPONDER, ID_TRANSPONDER_NEW_TRANSPONDER,
+    ID_TREE_NEW_CHANNEL,          ID_TRANSPONDER_DELETE_CHANNELS,
+    ID_TRANSPONDER_DELETE,        ID_SATELLITE_DELETE_TRANSPONDERS,
 };
 } // namespace
 
@@ -53,9 +45,8 @@ void CLeftView::SetMenuChooser(MenuChooser chooser)
 
 void CLeftView::BindCommands(wxWindow* frame)
 {
-    auto bind = [this, frame](int command, void (CLeftView::*handler)(wxCommandEvent&)) {
-        frame->Bind(wxEVT_MENU, handler, this, WindowIdOf(command));
-    };
+    auto bind = [this, frame](int command, void (CLeftView::*handler)(wxCommandEvent&))
+    { frame->Bind(wxEVT_MENU, handler, this, WindowIdOf(command)); };
     bind(ID_SATELLITES_BY_TABLE, &CLeftView::OnSatelliteOrder);
     bind(ID_SATELLITES_BY_NAME, &CLeftView::OnSatelliteOrder);
     bind(ID_SATELLITES_BY_POSITION, &CLeftView::OnSatelliteOrder);
@@ -177,7 +168,8 @@ void CLeftView::OnMarkFavourites(wxCommandEvent&)
     // whether they are television or radio channels.
     int marked = -1;
     if (list && KindOf(node) == NodeKind::favourites)
-        marked = Document()->Db().favouriteLists.IndexOf(static_cast<const CFavoritenInfo*>(RecordOf(node)));
+        marked = Document()->Db().favouriteLists.IndexOf(
+            static_cast<const CFavoritenInfo*>(RecordOf(node)));
     SetMarkedFavourites(marked);
     if (list)
     {

@@ -38,7 +38,8 @@ void CLeftView::ForgetEmptiedRecords()
     CQuellorin9750Doc* doc = Document();
     const CChannelDatabase& db = doc->Db();
     bool changed = false;
-    if (doc->currentService && !(db.services.Contains(doc->currentService) && doc->currentService->IsUsed()))
+    if (doc->currentService &&
+        !(db.services.Contains(doc->currentService) && doc->currentService->IsUsed()))
     {
         doc->currentService = nullptr;
         changed = true;
@@ -95,9 +96,12 @@ void CLeftView::OnNewTransponder(wxCommandEvent&)
     }
     // Vertical 1 MHz at 1 kS/s: a transponder the user then tunes in the pane.
     const CTransponderData* created = nullptr;
-    doc->Edit(ResourceString(IDS_STEP_NEW_TRANSPONDER), [&created, satellite](CChannelDatabase& db) {
-        created = db.transponders.CreateTransponder(satellite->positionTenths(), satellite->westFlag(), 1, true, 1);
-    });
+    doc->Edit(ResourceString(IDS_STEP_NEW_TRANSPONDER),
+              [&created, satellite](CChannelDatabase& db)
+              {
+                  created = db.transponders.CreateTransponder(satellite->positionTenths(),
+                                                              satellite->westFlag(), 1, true, 1);
+              });
     if (!created)
     {
         ShowMessage(kNoFreeTransponder, wxTheApp->GetAppDisplayName(), wxOK, tree);
@@ -142,9 +146,9 @@ void CLeftView::OnDeleteServicesOfTransponder(wxCommandEvent&)
     bool changed = false;
     if (KindOf(node) == NodeKind::transponder && transponder)
     {
-        changed = Document()->Edit(ResourceString(IDS_STEP_DELETE_TRANSPONDER_CHANNELS), [transponder](CChannelDatabase& db) {
-            db.DeleteServicesOfTransponder(transponder);
-        });
+        changed = Document()->Edit(ResourceString(IDS_STEP_DELETE_TRANSPONDER_CHANNELS),
+                                   [transponder](CChannelDatabase& db)
+                                   { db.DeleteServicesOfTransponder(transponder); });
         ForgetEmptiedRecords();
     }
     RefillList();
@@ -163,9 +167,9 @@ void CLeftView::OnDeleteTransponder(wxCommandEvent&)
     }
     CQuellorin9750Doc* doc = Document();
     const CChoice before = Choice();
-    const bool changed = doc->Edit(ResourceString(IDS_STEP_DELETE_TRANSPONDER), [transponder](CChannelDatabase& db) {
-        db.DeleteTransponder(db.transponders.Writable(transponder));
-    });
+    const bool changed =
+        doc->Edit(ResourceString(IDS_STEP_DELETE_TRANSPONDER), [transponder](CChannelDatabase& db)
+                  { db.DeleteTransponder(db.transponders.Writable(transponder)); });
     const wxTreeItemId next = tree->GetNextSibling(node);
     const wxTreeItemId previous = tree->GetPrevSibling(node);
     const wxTreeItemId parent = tree->GetItemParent(node);
@@ -202,9 +206,9 @@ void CLeftView::OnDeleteTranspondersOfSatellite(wxCommandEvent&)
     bool changed = false;
     if (KindOf(node) == NodeKind::satellite && satellite)
     {
-        changed = Document()->Edit(ResourceString(IDS_STEP_DELETE_SATELLITE_TRANSPONDERS), [satellite](CChannelDatabase& db) {
-            db.DeleteTranspondersOfSatellite(satellite);
-        });
+        changed = Document()->Edit(ResourceString(IDS_STEP_DELETE_SATELLITE_TRANSPONDERS),
+                                   [satellite](CChannelDatabase& db)
+                                   { db.DeleteTranspondersOfSatellite(satellite); });
         // A chosen transponder leaves its satellite chosen, not the tree
         // without a choice.
         const wxTreeItemId selection = tree->GetSelection();
@@ -230,9 +234,8 @@ void CLeftView::RememberStep(const CChoice& before)
     const wxList& steps = history->GetCommands();
     // Steps the history let go of are forgotten.
     stepChoices.erase(std::remove_if(stepChoices.begin(), stepChoices.end(),
-                                     [&steps](const CStepChoices& c) {
-                                         return !steps.Find(const_cast<wxCommand*>(c.step));
-                                     }),
+                                     [&steps](const CStepChoices& c)
+                                     { return !steps.Find(const_cast<wxCommand*>(c.step)); }),
                       stepChoices.end());
     knownStep = history->GetCurrentCommand();
     stepChoices.push_back({knownStep, before, Choice()});
@@ -243,11 +246,13 @@ bool CLeftView::StepChoice(CChoice& choice)
     const wxCommandProcessor* history = Document()->GetCommandProcessor();
     const wxList& steps = history->GetCommands();
     // -1 before the first step, -2 for a step the history does not hold.
-    auto position = [&steps](const wxCommand* step) {
+    auto position = [&steps](const wxCommand* step)
+    {
         if (!step)
             return -1;
         int at = 0;
-        for (wxList::compatibility_iterator node = steps.GetFirst(); node; node = node->GetNext(), ++at)
+        for (wxList::compatibility_iterator node = steps.GetFirst(); node;
+             node = node->GetNext(), ++at)
         {
             if (node->GetData() == step)
                 return at;
@@ -263,7 +268,10 @@ bool CLeftView::StepChoice(CChoice& choice)
     // One step back takes back the step after the current one; one step
     // on does the current one again.
     const bool undone = nowAt < knownAt;
-    const wxCommand* step = undone ? static_cast<const wxCommand*>(steps.Item(static_cast<size_t>(nowAt + 1))->GetData()) : now;
+    const wxCommand* step =
+        undone
+            ? static_cast<const wxCommand*>(steps.Item(static_cast<size_t>(nowAt + 1))->GetData())
+            : now;
     for (const CStepChoices& c : stepChoices)
     {
         if (c.step == step)
@@ -284,22 +292,24 @@ void CLeftView::TransponderChanged(const CTransponderData* transponder)
     // it no longer has goes: the pane moved it to another satellite.
     std::vector<wxTreeItemId> owners;
     std::vector<wxTreeItemId> stale;
-    ForEachNode(satellitesRoot, [&](const wxTreeItemId& node) {
-        if (KindOf(node) != NodeKind::transponder || RecordOf(node) != transponder)
-            return;
-        tree->SetItemText(node, wxString::FromUTF8(TransponderLabel(*transponder)));
-        const wxTreeItemId parent = tree->GetItemParent(node);
-        const auto* owner = static_cast<const CSatelliteData*>(RecordOf(parent));
-        if (owner && SamePosition(transponder->satPosition(), owner->position()))
-        {
-            owners.push_back(parent);
-            doc->currentTreeNode = parent;
-        }
-        else
-        {
-            stale.push_back(node);
-        }
-    });
+    ForEachNode(satellitesRoot,
+                [&](const wxTreeItemId& node)
+                {
+                    if (KindOf(node) != NodeKind::transponder || RecordOf(node) != transponder)
+                        return;
+                    tree->SetItemText(node, wxString::FromUTF8(TransponderLabel(*transponder)));
+                    const wxTreeItemId parent = tree->GetItemParent(node);
+                    const auto* owner = static_cast<const CSatelliteData*>(RecordOf(parent));
+                    if (owner && SamePosition(transponder->satPosition(), owner->position()))
+                    {
+                        owners.push_back(parent);
+                        doc->currentTreeNode = parent;
+                    }
+                    else
+                    {
+                        stale.push_back(node);
+                    }
+                });
     wxTreeItemId chosenParent;
     for (const wxTreeItemId& node : stale)
     {
@@ -329,7 +339,8 @@ void CLeftView::TransponderChanged(const CTransponderData* transponder)
     if (doc->currentTreeNode.IsOk())
         SortChildren(
             doc->currentTreeNode,
-            [](const void* record) { return FrequencySortKey(*static_cast<const CTransponderData*>(record)); },
+            [](const void* record)
+            { return FrequencySortKey(*static_cast<const CTransponderData*>(record)); },
             FrequencyAfter);
     if (CQuellorin9750View* list = Frame() ? Frame()->ListView() : nullptr)
     {
@@ -360,7 +371,8 @@ void CLeftView::RefreshTransponderNodes(const wxTreeItemId& satelliteNode)
     const wxTreeItemId selection = tree->GetSelection();
     const bool childChosen = selection.IsOk() && tree->GetItemParent(selection) == satelliteNode;
     const void* chosen = childChosen ? RecordOf(selection) : nullptr;
-    if (currentTransponderNode.IsOk() && tree->GetItemParent(currentTransponderNode) == satelliteNode)
+    if (currentTransponderNode.IsOk() &&
+        tree->GetItemParent(currentTransponderNode) == satelliteNode)
         currentTransponderNode = wxTreeItemId();
     selectingFromCode = true;
     tree->DeleteChildren(satelliteNode);

@@ -5,7 +5,7 @@
 
 class CNodeData : public wxTreeItemData
 {
-public:
+  public:
     CNodeData(int marker, const void* record) : marker(marker), record(record) {}
     int marker;
     const void* record;

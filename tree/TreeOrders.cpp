@@ -69,7 +69,8 @@ NodeAfter SatelliteAfter(int order)
 
 CNodeSortKey ProviderSortKey(const CNetworkData& network, int order)
 {
-    return order == 0 ? CNodeSortKey{true, 0, Lower(NetworkName(network))} : CNodeSortKey{true, network.tableIndex, {}};
+    return order == 0 ? CNodeSortKey{true, 0, Lower(NetworkName(network))}
+                      : CNodeSortKey{true, network.tableIndex, {}};
 }
 
 NodeAfter ProviderAfter(int order)

@@ -75,11 +75,14 @@ void NaiveBuild(wxTreeCtrl& tree, const CChannelDatabase& db)
     const wxTreeItemId satellites = tree.AppendItem(root, "Satellites");
     for (const CSatelliteData* s : db.satellites)
     {
-        const std::string label = SatelliteTreeLabel(*s, [&tree](const std::string& text) {
-            wxClientDC dc(&tree);
-            dc.SetFont(tree.GetFont());
-            return dc.GetTextExtent(wxString::FromUTF8(text)).x;
-        });
+        const std::string label =
+            SatelliteTreeLabel(*s,
+                               [&tree](const std::string& text)
+                               {
+                                   wxClientDC dc(&tree);
+                                   dc.SetFont(tree.GetFont());
+                                   return dc.GetTextExtent(wxString::FromUTF8(text)).x;
+                               });
         if (label.empty())
             continue;
         const wxTreeItemId node = tree.AppendItem(satellites, wxString::FromUTF8(label));
@@ -90,7 +93,8 @@ void NaiveBuild(wxTreeCtrl& tree, const CChannelDatabase& db)
             const wxString text = wxString::FromUTF8(TransponderLabel(*t));
             wxTreeItemId previous;
             wxTreeItemIdValue cookie;
-            for (wxTreeItemId c = tree.GetFirstChild(node, cookie); c.IsOk(); c = tree.GetNextChild(node, cookie))
+            for (wxTreeItemId c = tree.GetFirstChild(node, cookie); c.IsOk();
+                 c = tree.GetNextChild(node, cookie))
             {
                 if (tree.GetItemText(c).CmpNoCase(text) > 0)
                     break;
@@ -128,7 +132,8 @@ void BuildNaive(benchmark::State& state, bool builtin)
     // A tree of the same kind and size as the document window's, shown.
     wxWindow* window = bench.view->Tree();
     auto* frame = new wxFrame(nullptr, wxID_ANY, "naive", wxDefaultPosition, window->GetSize());
-    auto* tree = new wxTreeCtrl(frame, wxID_ANY, wxDefaultPosition, wxDefaultSize, bench.view->Tree()->GetWindowStyle());
+    auto* tree = new wxTreeCtrl(frame, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                                bench.view->Tree()->GetWindowStyle());
     frame->Show();
     CBenchEditor::Flush();
     const CChannelDatabase& db = bench.view->Document()->Db();
@@ -185,7 +190,8 @@ void ResortByRebuild(benchmark::State& state)
     Resort(state, true);
 }
 
-const bool registered = [] {
+const bool registered = []
+{
     const struct
     {
         const char* name;
@@ -194,14 +200,20 @@ const bool registered = [] {
                       {kBuildFull, BuildFull},       {kBuildFullNaive, BuildFullNaive},
                       {kResort, ResortSatellites},   {kResortNaive, ResortByRebuild}};
     for (const auto& b : benchmarks)
-        benchmark::RegisterBenchmark(b.name, b.function)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
-    return AddGuiTargetSummary([](const CTimeCollector& times) {
-        PrintTarget("tree of the built-in database", times.SecondsPerIteration(kBuildBuiltin), kBuildTargetMs,
-                    times.SecondsPerIteration(kBuildBuiltinNaive), "naive");
-        PrintTarget("tree of a full database", times.SecondsPerIteration(kBuildFull), kBuildTargetMs,
-                    times.SecondsPerIteration(kBuildFullNaive), "naive");
-        PrintTarget("satellites sorted again (full database)", times.SecondsPerIteration(kResort), kResortTargetMs,
-                    times.SecondsPerIteration(kResortNaive), "rebuilt");
-    });
+        benchmark::RegisterBenchmark(b.name, b.function)
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime()
+            ->Iterations(10);
+    return AddGuiTargetSummary(
+        [](const CTimeCollector& times)
+        {
+            PrintTarget("tree of the built-in database", times.SecondsPerIteration(kBuildBuiltin),
+                        kBuildTargetMs, times.SecondsPerIteration(kBuildBuiltinNaive), "naive");
+            PrintTarget("tree of a full database", times.SecondsPerIteration(kBuildFull),
+                        kBuildTargetMs, times.SecondsPerIteration(kBuildFullNaive), "naive");
+            PrintTarget("satellites sorted again (full database)",
+                        times.SecondsPerIteration(kResort), kResortTargetMs,
+                        times.SecondsPerIteration(kResortNaive), "rebuilt");
+        });
 }();
 } // namespace

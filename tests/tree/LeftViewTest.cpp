@@ -22,9 +22,10 @@ const wxColour kHighlight(244, 248, 137);
 
 TEST_F(Tree, HoldsTheSatellitesWithTheirTranspondersTheProvidersAndTheFavouriteLists)
 {
-    EXPECT_EQ(Labels(tree->GetRootItem()), (std::vector<wxString>{ResourceString(IDS_TREE_SATELLITES),
-                                                                   ResourceString(IDS_TREE_PROVIDERS),
-                                                                   ResourceString(IDS_TREE_FAVOURITES)}));
+    EXPECT_EQ(Labels(tree->GetRootItem()),
+              (std::vector<wxString>{ResourceString(IDS_TREE_SATELLITES),
+                                     ResourceString(IDS_TREE_PROVIDERS),
+                                     ResourceString(IDS_TREE_FAVOURITES)}));
     EXPECT_EQ(treeView->MarkerOf(Satellites()), kSatellitesRoot);
     EXPECT_EQ(treeView->MarkerOf(treeView->ProvidersRoot()), kProvidersRoot);
     EXPECT_EQ(treeView->MarkerOf(treeView->FavouritesRoot()), kFavouritesRoot);
@@ -51,9 +52,11 @@ TEST_F(Tree, HoldsTheSatellitesWithTheirTranspondersTheProvidersAndTheFavouriteL
         const std::vector<wxString> labels = Labels(node);
         EXPECT_EQ(labels.size(), static_cast<size_t>(TranspondersAt(*satellite))) << label;
         EXPECT_TRUE(std::is_sorted(labels.begin(), labels.end(),
-                                   [](const wxString& a, const wxString& b) { return a.CmpNoCase(b) < 0; }));
+                                   [](const wxString& a, const wxString& b)
+                                   { return a.CmpNoCase(b) < 0; }));
         for (const wxTreeItemId& t : Children(node))
-            EXPECT_EQ(tree->GetItemText(t), wxString::FromUTF8(TransponderLabel(*RecordOf<CTransponderData>(t))));
+            EXPECT_EQ(tree->GetItemText(t),
+                      wxString::FromUTF8(TransponderLabel(*RecordOf<CTransponderData>(t))));
         transponders += labels.size();
     }
     EXPECT_EQ(transponders, 2306u);
@@ -62,9 +65,11 @@ TEST_F(Tree, HoldsTheSatellitesWithTheirTranspondersTheProvidersAndTheFavouriteL
     std::vector<wxString> providers = Labels(treeView->ProvidersRoot());
     EXPECT_EQ(providers.size(), 255u);
     EXPECT_TRUE(std::is_sorted(providers.begin(), providers.end(),
-                               [](const wxString& a, const wxString& b) { return a.Lower() < b.Lower(); }));
+                               [](const wxString& a, const wxString& b)
+                               { return a.Lower() < b.Lower(); }));
 
-    EXPECT_EQ(Labels(treeView->FavouritesRoot()), (std::vector<wxString>{"FAV 1", "FAV 2", "FAV 3", "FAV 4"}));
+    EXPECT_EQ(Labels(treeView->FavouritesRoot()),
+              (std::vector<wxString>{"FAV 1", "FAV 2", "FAV 3", "FAV 4"}));
     EXPECT_TRUE(tree->IsExpanded(Satellites()));
     EXPECT_TRUE(tree->IsExpanded(treeView->FavouritesRoot()));
     EXPECT_FALSE(tree->IsExpanded(treeView->ProvidersRoot()));
@@ -81,22 +86,24 @@ TEST_F(Tree, LeavesOutWhatHasNoNameOrNoSatelliteAndTellsEastFromWest)
     const CTransponderData* stray = RecordOf<CTransponderData>(ZdfTransponder());
     const CSatelliteData* twin = doc->Db().satellites.GetAt(1);
     const CTransponderData* twinTransponder = nullptr;
-    doc->Edit("edge cases", [&](CChannelDatabase& db) {
-        SetSatelliteName(db.satellites[0], "");
-        db.satellites[1].setPosition(0x0800 | 0x0C0);
-        for (CTransponderData* t : db.transponders)
-        {
-            if (SamePosition(t->satPosition(), 0x1A92))
-            {
-                t->setSatPosition(0x0800 | 0x0C0);
-                twinTransponder = t;
-                break;
-            }
-        }
-        db.transponders.Writable(stray)->setSatPosition(0x0001);
-        db.networks[3].bytes[0] = 0;
-        db.networks[255].bytes[0] = 'X';
-    });
+    doc->Edit("edge cases",
+              [&](CChannelDatabase& db)
+              {
+                  SetSatelliteName(db.satellites[0], "");
+                  db.satellites[1].setPosition(0x0800 | 0x0C0);
+                  for (CTransponderData* t : db.transponders)
+                  {
+                      if (SamePosition(t->satPosition(), 0x1A92))
+                      {
+                          t->setSatPosition(0x0800 | 0x0C0);
+                          twinTransponder = t;
+                          break;
+                      }
+                  }
+                  db.transponders.Writable(stray)->setSatPosition(0x0001);
+                  db.networks[3].bytes[0] = 0;
+                  db.networks[255].bytes[0] = 'X';
+              });
     doc->SendHint(kHintRebuildTree);
     Flush();
 
@@ -135,7 +142,8 @@ TEST_F(Tree, SatellitesInUseOnlyLeavesOutSatellitesWithoutChannels)
 
 TEST_F(Tree, SortCommandsOrderTheSatellitesAndProvidersAndCarryTheCheckMark)
 {
-    auto positionKeys = [this] {
+    auto positionKeys = [this]
+    {
         std::vector<int> keys;
         for (const wxTreeItemId& node : Children(Satellites()))
             keys.push_back(SatelliteSortKey(*RecordOf<CSatelliteData>(node), 1).number);
@@ -202,7 +210,8 @@ TEST_F(Tree, ChoosingANodePointsThePanesAndTheListAtItAndTheProgramsChoiceDoesNo
     EXPECT_EQ(list->Content(), ListContent::Transponder);
     EXPECT_EQ(list->RowCount(), 5);
     EXPECT_NE(doc->currentTransponder, nullptr);
-    EXPECT_FALSE(treeView->CurrentTransponderNode().IsOk()) << "node handles do not outlive a rebuild";
+    EXPECT_FALSE(treeView->CurrentTransponderNode().IsOk())
+        << "node handles do not outlive a rebuild";
 
     // Television/radio: the chosen node shows the other kind.
     Choose(Astra());
@@ -347,7 +356,8 @@ TEST_F(Tree, CommandsFromTheRibbonActOnTheChosenNode)
     // Whatever lies under the pointer: the chosen satellite.
     Choose(Node(Satellites(), "Hot Bird"));
     ASSERT_TRUE(ClickRibbon(ID_SATELLITE_PROPERTIES));
-    EXPECT_EQ(MainFrame()->SatellitePane().CurrentRecord(), RecordOf<CSatelliteData>(tree->GetSelection()));
+    EXPECT_EQ(MainFrame()->SatellitePane().CurrentRecord(),
+              RecordOf<CSatelliteData>(tree->GetSelection()));
     // Transponder commands do nothing with a satellite chosen.
     EXPECT_FALSE(CommandState(ID_TRANSPONDER_PROPERTIES).first);
     EXPECT_FALSE(CommandState(ID_TRANSPONDER_DELETE).first);

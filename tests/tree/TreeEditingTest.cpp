@@ -84,7 +84,8 @@ TEST_F(TreeEditing, NewTransponderGoesIntoTheFirstFreeSlotUnderTheSatelliteOfThe
 TEST_F(TreeEditing, NewTransponderWithoutASatelliteSaysSoAndChangesNothing)
 {
     tree->Expand(treeView->ProvidersRoot());
-    for (const wxTreeItemId& node : {Satellites(), Node(treeView->ProvidersRoot(), "ARD"), Favourites(0)})
+    for (const wxTreeItemId& node :
+         {Satellites(), Node(treeView->ProvidersRoot(), "ARD"), Favourites(0)})
     {
         messages.clear();
         Choose(node);
@@ -99,19 +100,19 @@ TEST_F(TreeEditing, NewTransponderWithoutASatelliteSaysSoAndChangesNothing)
 
 TEST_F(TreeEditing, AFullTransponderTableRefusesANewTransponder)
 {
-    doc->Edit(
-        "fill the table",
-        [](CChannelDatabase& db) {
-            for (CTransponderData* t : db.transponders)
-            {
-                if (t->IsFree())
-                {
-                    t->setSatPosition(0x10C0);
-                    t->setFrequency(12000);
-                }
-            }
-        },
-        {CDocHint(kHintRebuildTree)});
+    doc->Edit("fill the table",
+              [](CChannelDatabase& db)
+              {
+                  for (CTransponderData* t : db.transponders)
+                  {
+                      if (t->IsFree())
+                      {
+                          t->setSatPosition(0x10C0);
+                          t->setFrequency(12000);
+                      }
+                  }
+              },
+              {CDocHint(kHintRebuildTree)});
     Flush();
     const size_t nodes = Children(Astra()).size();
     const size_t steps = Steps(doc);
@@ -144,7 +145,8 @@ TEST_F(TreeEditing, DeletingTheChannelsOfATransponderEmptiesItsList)
 TEST_F(TreeEditing, DeletingATransponderMovesTheLaterOnesDownAndChoosesItsNeighbour)
 {
     const CTransponderData* zdf = RecordOf<CTransponderData>(ZdfTransponder());
-    const CTransponderData* next = RecordOf<CTransponderData>(tree->GetNextSibling(ZdfTransponder()));
+    const CTransponderData* next =
+        RecordOf<CTransponderData>(tree->GetNextSibling(ZdfTransponder()));
     const CServiceData* erste = ServiceNamed(doc, "Das Erste HD");
     ASSERT_EQ(erste->TransponderIndex(), 780);
     Choose(ZdfTransponder());
@@ -209,7 +211,8 @@ TEST_F(TreeEditing, UndoKeepsTheChosenTransponderListedWhenItsSlotMoves)
     EXPECT_EQ(doc->Db().transponders.IndexOf(chosen), 780);
     EXPECT_EQ(RecordOf<CTransponderData>(tree->GetSelection()), chosen);
     EXPECT_EQ(list->Rows().Filter().index, 780);
-    EXPECT_EQ(ListNames(), (std::vector<std::string>{"Das Erste HD", "arte HD", "phoenix HD", "ONE HD"}));
+    EXPECT_EQ(ListNames(),
+              (std::vector<std::string>{"Das Erste HD", "arte HD", "phoenix HD", "ONE HD"}));
     EXPECT_EQ(list->SelectedServices(), std::vector<const CServiceData*>{selected});
 }
 
@@ -226,7 +229,8 @@ TEST_F(TreeEditing, DeletingTheTranspondersOfASatelliteKeepsItsNode)
     // The chosen transponder went: its satellite is chosen.
     EXPECT_EQ(tree->GetSelection(), Astra());
     EXPECT_EQ(list->RowCount(), 0);
-    EXPECT_EQ(doc->currentSatellite, RecordOf<CSatelliteData>(Astra())) << "the satellite pane keeps its record";
+    EXPECT_EQ(doc->currentSatellite, RecordOf<CSatelliteData>(Astra()))
+        << "the satellite pane keeps its record";
     EXPECT_EQ(doc->currentTransponder, nullptr) << "but no pane shows an emptied transponder";
 }
 
@@ -253,14 +257,17 @@ TEST_F(TreeEditing, AnEditedTransponderIsRelabelledAndItsSatellitesTranspondersS
     // Moved to another satellite in the pane: the node moves along, still chosen.
     const wxTreeItemId hotBird = Node(Satellites(), "Hot Bird");
     const size_t hotBirdCount = Children(hotBird).size();
-    doc->Edit(ResourceString(IDS_STEP_CHANGE_TRANSPONDER), [zdf, &hotBird, this](CChannelDatabase& db) {
-        db.transponders.Writable(zdf)->setSatPosition(RecordOf<CSatelliteData>(hotBird)->position());
-    });
+    doc->Edit(ResourceString(IDS_STEP_CHANGE_TRANSPONDER),
+              [zdf, &hotBird, this](CChannelDatabase& db) {
+                  db.transponders.Writable(zdf)->setSatPosition(
+                      RecordOf<CSatelliteData>(hotBird)->position());
+              });
     wxPostEvent(child, CRecordChangedEvent(UM_TRANSPONDER_CHANGED, zdf));
     Flush();
     EXPECT_EQ(Children(Astra()).size(), 84u);
     ASSERT_EQ(Children(hotBird).size(), hotBirdCount + 1);
-    EXPECT_EQ(RecordOf<CTransponderData>(Children(hotBird).front()), zdf) << "the lowest frequency there";
+    EXPECT_EQ(RecordOf<CTransponderData>(Children(hotBird).front()), zdf)
+        << "the lowest frequency there";
     EXPECT_EQ(tree->GetSelection(), Children(hotBird).front());
     EXPECT_EQ(doc->currentTreeNode, hotBird);
 }
@@ -274,8 +281,8 @@ TEST_F(TreeEditing, AnEditedSatelliteRelabelsItsOwnNodeAndIsSortedAgain)
     Choose(ZdfTransponder());
     const CSatelliteData* astra = RecordOf<CSatelliteData>(Astra());
     const wxString hotBirdLabel = tree->GetItemText(hotBird);
-    doc->Edit(ResourceString(IDS_STEP_CHANGE_SATELLITE),
-              [astra](CChannelDatabase& db) { SetSatelliteName(*db.satellites.Writable(astra), "Zenit"); });
+    doc->Edit(ResourceString(IDS_STEP_CHANGE_SATELLITE), [astra](CChannelDatabase& db)
+              { SetSatelliteName(*db.satellites.Writable(astra), "Zenit"); });
     wxPostEvent(child, CRecordChangedEvent(UM_SATELLITE_CHANGED, astra));
     Flush();
 
@@ -289,9 +296,8 @@ TEST_F(TreeEditing, AnEditedSatelliteRelabelsItsOwnNodeAndIsSortedAgain)
 
     // Moved in the pane to AMC 8's position: it holds the transponders there.
     const CSatelliteData* hotBirdSatellite = RecordOf<CSatelliteData>(hotBird);
-    doc->Edit(ResourceString(IDS_STEP_CHANGE_SATELLITE), [hotBirdSatellite](CChannelDatabase& db) {
-        db.satellites.Writable(hotBirdSatellite)->setPosition(0x1A92);
-    });
+    doc->Edit(ResourceString(IDS_STEP_CHANGE_SATELLITE), [hotBirdSatellite](CChannelDatabase& db)
+              { db.satellites.Writable(hotBirdSatellite)->setPosition(0x1A92); });
     wxPostEvent(child, CRecordChangedEvent(UM_SATELLITE_CHANGED, hotBirdSatellite));
     Flush();
     const wxTreeItemId moved = treeView->SatelliteNodeOf(hotBirdSatellite);

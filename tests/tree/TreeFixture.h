@@ -20,7 +20,7 @@
 
 class TreeFixture : public AppFixture
 {
-protected:
+  protected:
     void SetUp() override
     {
         AppFixture::SetUp();
@@ -34,16 +34,19 @@ protected:
         treeView = child->TreeView();
         tree = treeView->Tree();
         list = child->ListView();
-        CLeftView::SetMenuChooser([this](wxWindow&, wxMenu& menu, int menuId, const wxPoint&) {
-            shownMenus.push_back(menuId);
-            shownStates.clear();
-            for (const wxMenuItem* item : menu.GetMenuItems())
+        CLeftView::SetMenuChooser(
+            [this](wxWindow&, wxMenu& menu, int menuId, const wxPoint&)
             {
-                if (!item->IsSeparator())
-                    shownStates.push_back({CommandIdOf(item->GetId()), item->IsEnabled(), item->IsCheckable() && item->IsChecked()});
-            }
-            return pick == wxID_NONE ? wxID_NONE : WindowIdOf(pick);
-        });
+                shownMenus.push_back(menuId);
+                shownStates.clear();
+                for (const wxMenuItem* item : menu.GetMenuItems())
+                {
+                    if (!item->IsSeparator())
+                        shownStates.push_back({CommandIdOf(item->GetId()), item->IsEnabled(),
+                                               item->IsCheckable() && item->IsChecked()});
+                }
+                return pick == wxID_NONE ? wxID_NONE : WindowIdOf(pick);
+            });
     }
     void TearDown() override
     {
@@ -55,7 +58,8 @@ protected:
     wxTreeItemId Node(const wxTreeItemId& parent, const wxString& text)
     {
         wxTreeItemIdValue cookie;
-        for (wxTreeItemId c = tree->GetFirstChild(parent, cookie); c.IsOk(); c = tree->GetNextChild(parent, cookie))
+        for (wxTreeItemId c = tree->GetFirstChild(parent, cookie); c.IsOk();
+             c = tree->GetNextChild(parent, cookie))
         {
             if (tree->GetItemText(c).Contains(text))
                 return c;
@@ -66,7 +70,8 @@ protected:
     {
         std::vector<wxTreeItemId> nodes;
         wxTreeItemIdValue cookie;
-        for (wxTreeItemId c = tree->GetFirstChild(parent, cookie); c.IsOk(); c = tree->GetNextChild(parent, cookie))
+        for (wxTreeItemId c = tree->GetFirstChild(parent, cookie); c.IsOk();
+             c = tree->GetNextChild(parent, cookie))
             nodes.push_back(c);
         return nodes;
     }
@@ -88,7 +93,10 @@ protected:
     wxTreeItemId Astra() { return Node(Satellites(), " Astra 1"); }
     // The transponder of the ZDF channels (11362 MHz horizontal at 19.2 E).
     wxTreeItemId ZdfTransponder() { return Node(Astra(), "11362 H"); }
-    wxTreeItemId Favourites(int list) { return Children(treeView->FavouritesRoot())[static_cast<size_t>(list)]; }
+    wxTreeItemId Favourites(int list)
+    {
+        return Children(treeView->FavouritesRoot())[static_cast<size_t>(list)];
+    }
     template <class Record> const Record* RecordOf(const wxTreeItemId& node)
     {
         return static_cast<const Record*>(treeView->RecordOf(node));
@@ -122,13 +130,19 @@ protected:
         Flush();
         pick = wxID_NONE;
     }
-    void RightClick(const wxTreeItemId& node, int command = wxID_NONE) { RightClickAt(PointOn(node), command); }
+    void RightClick(const wxTreeItemId& node, int command = wxID_NONE)
+    {
+        RightClickAt(PointOn(node), command);
+    }
     // The transponders in the table at a satellite's position identity.
     int TranspondersAt(const CSatelliteData& satellite)
     {
         int count = 0;
         for (const CTransponderData* t : doc->Db().transponders)
-            count += SamePosition(t->satPosition(), satellite.positionTenths(), satellite.westFlag()) ? 1 : 0;
+            count +=
+                SamePosition(t->satPosition(), satellite.positionTenths(), satellite.westFlag())
+                    ? 1
+                    : 0;
         return count;
     }
     std::vector<std::string> ListNames()

@@ -1,11 +1,11 @@
 // The orders of the tree's nodes and the padding of the satellite labels,
 // without a window.
+#include "tree/TreeOrders.h"
 #include "database/NetworkData.h"
 #include "database/RecordText.h"
 #include "database/SatelliteData.h"
 #include "database/TransponderData.h"
 #include "tree/SatelliteTreeLabel.h"
-#include "tree/TreeOrders.h"
 
 #include <gtest/gtest.h>
 #include <wx/string.h>
@@ -45,14 +45,17 @@ TEST(TreeOrders, SatellitesByPositionRunFromEastToWestAndNothingPassesZeroDegree
     // while 0.5 E passes the twin.
     EXPECT_EQ(Sorted(satellites, 1), (std::vector<size_t>{1, 2, 4, 0, 3}));
 
-    const std::vector<CSatelliteData> noZero = {satellites[0], satellites[1], satellites[2], satellites[4]};
+    const std::vector<CSatelliteData> noZero = {satellites[0], satellites[1], satellites[2],
+                                                satellites[4]};
     EXPECT_EQ(Sorted(noZero, 1), (std::vector<size_t>{1, 2, 3, 0})) << "east before west";
 }
 
 TEST(TreeOrders, SatellitesByNameIgnoreCaseAndKeepTiesInPlace)
 {
     const std::vector<CSatelliteData> satellites = {
-        Satellite(0x10C0, "hot Bird", 0), Satellite(0x1082, "Astra", 1), Satellite(0x1030, "HOT bird", 2),
+        Satellite(0x10C0, "hot Bird", 0),
+        Satellite(0x1082, "Astra", 1),
+        Satellite(0x1030, "HOT bird", 2),
         Satellite(0x1031, "Ärger", 3),
     };
     // Lower case by code value: "ä" comes after every ASCII letter.
@@ -60,7 +63,8 @@ TEST(TreeOrders, SatellitesByNameIgnoreCaseAndKeepTiesInPlace)
     EXPECT_EQ(Sorted(satellites, 2), (std::vector<size_t>{0, 1, 2, 3}));
     const std::vector<CSatelliteData> bySlot = {satellites[2], satellites[0], satellites[1]};
     EXPECT_EQ(Sorted(bySlot, 2), (std::vector<size_t>{1, 2, 0}));
-    EXPECT_EQ(Sorted(bySlot, 7), (std::vector<size_t>{0, 1, 2})) << "an order not known leaves them";
+    EXPECT_EQ(Sorted(bySlot, 7), (std::vector<size_t>{0, 1, 2}))
+        << "an order not known leaves them";
 }
 
 TEST(TreeOrders, ProvidersByNameOrSlot)
@@ -88,7 +92,8 @@ TEST(TreeOrders, ProvidersByNameOrSlot)
 
 TEST(TreeOrders, TranspondersByFrequencyNeverMovePastOneNotTunedYet)
 {
-    auto sorted = [](std::vector<int> frequencies) {
+    auto sorted = [](std::vector<int> frequencies)
+    {
         std::vector<CNodeSortKey> keys;
         for (int f : frequencies)
         {
@@ -109,14 +114,14 @@ TEST(TreeOrders, TranspondersByFrequencyNeverMovePastOneNotTunedYet)
 TEST(SatelliteTreeLabel, PadsThePositionUntilItFillsTheNameColumn)
 {
     // Six pixels a character: "    19.2 °E " is 72 pixels, one blank more 78.
-    const auto sixEach = [](const std::string& text) {
-        return 6 * static_cast<int>(wxString::FromUTF8(text).length());
-    };
+    const auto sixEach = [](const std::string& text)
+    { return 6 * static_cast<int>(wxString::FromUTF8(text).length()); };
     const CSatelliteData astra = Satellite(0x10C0, "Astra 1");
     EXPECT_EQ(SatelliteTreeLabel(astra, sixEach), PositionText(astra) + "  Astra 1");
     // Blanks too wide to land in 77..83 (89, 98, 107 pixels): padded until
     // 100 pixels are reached.
-    const auto wideBlanks = [](const std::string& text) {
+    const auto wideBlanks = [](const std::string& text)
+    {
         int width = 0;
         for (char c : text)
             width += c == ' ' ? 9 : 5;
