@@ -15,8 +15,6 @@
 #include "tree/SatelliteTreeLabel.h"
 #include "tree/TreeNodeData.h"
 
-#include <wx/cmdproc.h>
-
 #include <algorithm>
 
 namespace
@@ -226,61 +224,6 @@ void CLeftView::OnDeleteTranspondersOfSatellite(wxCommandEvent&)
     RefillList();
     if (changed)
         RememberStep(before);
-}
-
-void CLeftView::RememberStep(const CChoice& before)
-{
-    const wxCommandProcessor* history = Document()->GetCommandProcessor();
-    const wxList& steps = history->GetCommands();
-    // Steps the history let go of are forgotten.
-    stepChoices.erase(std::remove_if(stepChoices.begin(), stepChoices.end(),
-                                     [&steps](const CStepChoices& c)
-                                     { return !steps.Find(const_cast<wxCommand*>(c.step)); }),
-                      stepChoices.end());
-    knownStep = history->GetCurrentCommand();
-    stepChoices.push_back({knownStep, before, Choice()});
-}
-
-bool CLeftView::StepChoice(CChoice& choice)
-{
-    const wxCommandProcessor* history = Document()->GetCommandProcessor();
-    const wxList& steps = history->GetCommands();
-    // -1 before the first step, -2 for a step the history does not hold.
-    auto position = [&steps](const wxCommand* step)
-    {
-        if (!step)
-            return -1;
-        int at = 0;
-        for (wxList::compatibility_iterator node = steps.GetFirst(); node;
-             node = node->GetNext(), ++at)
-        {
-            if (node->GetData() == step)
-                return at;
-        }
-        return -2;
-    };
-    const wxCommand* now = history->GetCurrentCommand();
-    const int nowAt = position(now);
-    const int knownAt = position(knownStep);
-    knownStep = now;
-    if (nowAt == -2 || knownAt == -2 || nowAt == knownAt)
-        return false;
-    // One step back takes back the step after the current one; one step
-    // on does the current one again.
-    const bool undone = nowAt < knownAt;
-    const wxCommand* step =
-        undone
-            ? static_cast<const wxCommand*>(steps.Item(static_cast<size_t>(nowAt + 1))->GetData())
-            : now;
-    for (const CStepChoices& c : stepChoices)
-    {
-        if (c.step == step)
-        {
-            choice = undone ? c.before : c.after;
-            return true;
-        }
-    }
-    return false;
 }
 
 void CLeftView::TransponderChanged(const CTransponderData* transponder)
