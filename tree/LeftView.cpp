@@ -8,61 +8,44 @@
 #include "document/DocumentHints.h"
 #include "document/Quellorin9750App.h"
 #include "document/Quellorin9750Doc.h"
-#include "languages/Resources.h"
 #include "document/ViewRequests.h"
 #include "frame/ChildFrame.h"
 #include "languages/ResourceIds.h"
+#include "languages/Resources.h"
 #include "options/OptionsEvents.h"
 #include "printing/Drucken.h"
 #include "tree/SatelliteTreeLabel.h"
+#include "tree/TreeNodeData.h"
 
 #include <wx/aui/aui.h>
+#include <wx/config.h>
 
 #include <algorithm>
-#include <map>
+#include <unordered_map>
 
 wxIMPLEMENT_DYNAMIC_CLASS(CLeftView, wxView);
 
 namespace
 {
-// What a node carries: a root's marker, or the record it stands for.
-class CNodeData : public wxTreeItemData
-{
-public:
-    CNodeData(int marker, const void* record) : marker(marker), record(record) {}
-    int marker;
-    const void* record;
-};
-
 // A tree whose sorting follows a precomputed rank, so that the stable
 // orders of the satellites and providers can be applied in place.
 class CSortableTree : public wxTreeCtrl
 {
-public:
+  public:
     CSortableTree(wxWindow* parent, long style)
         : wxTreeCtrl(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, style)
     {
     }
 
-    std::map<wxTreeItemIdValue, int> rank;
+    std::unordered_map<wxTreeItemIdValue, int> rank;
 
-protected:
+  protected:
     int OnCompareItems(const wxTreeItemId& a, const wxTreeItemId& b) override
     {
         return rank[a.GetID()] - rank[b.GetID()];
     }
 };
 
-std::string Lower(std::string text)
-{
-    wxString lower = wxString::FromUTF8(text).Lower();
-    return std::string(lower.utf8_str());
-}
-
-int PositionKey(const CSatelliteData& s)
-{
-    return s.westFlag() ? 18000 - s.positionTenths() : 3600 - s.positionTenths();
-}
 } // namespace
 
 CLeftView::~CLeftView() = default;
@@ -85,22 +68,40 @@ bool CLeftView::OnCreate(wxDocument* doc, long flags)
 
 wxWindow* CLeftView::CreateTree(wxWindow* parent)
 {
+    // Labels are never edited in place, so the tree has no editing style.
     tree = new CSortableTree(parent, wxTR_HAS_BUTTONS | wxTR_LINES_AT_ROOT | wxTR_HIDE_ROOT |
                                          wxTR_SINGLE | wxTR_FULL_ROW_HIGHLIGHT);
     const CAppSettings& settings = wxGetApp().settings;
     tree->SetBackgroundColour(settings.treeBackColor);
     tree->SetForegroundColour(settings.treeTextColor);
+    wxConfigBase* config = wxConfigBase::Get();
+    favouritesText = FavouritesTextColour(*config);
+    favouritesBack = FavouritesBackColour(*config);
     // The options changed the colours.
-    tree->Bind(UM_COLORS_CHANGED, [this](wxCommandEvent&) {
-        const CAppSettings& colours = wxGetApp().settings;
-        tree->SetBackgroundColour(colours.treeBackColor);
-        tree->SetForegroundColour(colours.treeTextColor);
-        tree->Refresh();
-    });
+    tree->Bind(UM_COLORS_CHANGED,
+               [this](wxCommandEvent&)
+               {
+                   const CAppSettings& colours = wxGetApp().settings;
+                   tree->SetBackgroundColour(colours.treeBackColor);
+                   tree->SetForegroundColour(colours.treeTextColor);
+                   tree->Refresh();
+               });
     tree->Bind(wxEVT_TREE_SEL_CHANGED, &CLeftView::OnSelectionChanged, this);
-    // Labels are never edited in place.
     tree->Bind(wxEVT_TREE_BEGIN_LABEL_EDIT, [](wxTreeEvent& e) { e.Veto(); });
+    tree->Bind(wxEVT_TREE_END_LABEL_EDIT, [](wxTreeEvent& e) { e.Veto(); });
+    // Nodes are never dragged.
+    tree->Bind(wxEVT_TREE_BEGIN_DRAG, [](wxTreeEvent& e) { e.Veto(); });
     tree->Bind(wxEVT_SET_FOCUS, &CLeftView::OnSetFocus, this);
+    tree->Bind(wxEVT_RIGHT_DOWN, &CLeftView::OnRightDown, this);
+    tree->Bind(wxEVT_CONTEXT_MENU, &CLeftView::OnContextMenu, this);
+    for (wxWindow* w = parent; w; w = w->GetParent())
+    {
+        if (auto* frame = dynamic_cast<CChildFrame*>(w))
+        {
+            BindCommands(frame);
+            break;
+        }
+    }
     return tree;
 }
 
@@ -122,23 +123,31 @@ void CLeftView::OnSetFocus(wxFocusEvent& event)
 
 CLeftView::NodeKind CLeftView::KindOf(const wxTreeItemId& node) const
 {
-    if (!node.IsOk())
+    if (!node.IsOk() || node == tree->GetRootItem())
         return NodeKind::none;
     const wxTreeItemId parent = tree->GetItemParent(node);
     if (!parent.IsOk() || parent == tree->GetRootItem())
         return NodeKind::root;
-    const auto* parentData = static_cast<CNodeData*>(tree->GetItemData(parent));
-    if (parentData && parentData->marker == kSatellitesRoot)
+    switch (MarkerOf(parent))
+    {
+    case kSatellitesRoot:
         return NodeKind::satellite;
-    if (parentData && parentData->marker == kProvidersRoot)
+    case kProvidersRoot:
         return NodeKind::provider;
-    if (parentData && parentData->marker == kFavouritesRoot)
+    case kFavouritesRoot:
         return NodeKind::favourites;
-    const wxTreeItemId grandParent = tree->GetItemParent(parent);
-    const auto* grandData = grandParent.IsOk() ? static_cast<CNodeData*>(tree->GetItemData(grandParent)) : nullptr;
-    if (grandData && grandData->marker == kSatellitesRoot)
+    default:
+        break;
+    }
+    if (MarkerOf(tree->GetItemParent(parent)) == kSatellitesRoot)
         return NodeKind::transponder;
     return NodeKind::none;
+}
+
+int CLeftView::MarkerOf(const wxTreeItemId& node) const
+{
+    const auto* data = node.IsOk() ? static_cast<CNodeData*>(tree->GetItemData(node)) : nullptr;
+    return data ? data->marker : 0;
 }
 
 const void* CLeftView::RecordOf(const wxTreeItemId& node) const
@@ -150,13 +159,16 @@ const void* CLeftView::RecordOf(const wxTreeItemId& node) const
 const CSatelliteData* CLeftView::SelectedSatellite() const
 {
     const wxTreeItemId node = tree->GetSelection();
-    return KindOf(node) == NodeKind::satellite ? static_cast<const CSatelliteData*>(RecordOf(node)) : nullptr;
+    return KindOf(node) == NodeKind::satellite ? static_cast<const CSatelliteData*>(RecordOf(node))
+                                               : nullptr;
 }
 
 const CTransponderData* CLeftView::SelectedTransponder() const
 {
     const wxTreeItemId node = tree->GetSelection();
-    return KindOf(node) == NodeKind::transponder ? static_cast<const CTransponderData*>(RecordOf(node)) : nullptr;
+    return KindOf(node) == NodeKind::transponder
+               ? static_cast<const CTransponderData*>(RecordOf(node))
+               : nullptr;
 }
 
 int CLeftView::SelectedFavouriteList() const
@@ -164,15 +176,17 @@ int CLeftView::SelectedFavouriteList() const
     const wxTreeItemId node = tree->GetSelection();
     if (KindOf(node) != NodeKind::favourites)
         return -1;
-    return Document()->Db().favouriteLists.IndexOf(static_cast<const CFavoritenInfo*>(RecordOf(node)));
+    return Document()->Db().favouriteLists.IndexOf(
+        static_cast<const CFavoritenInfo*>(RecordOf(node)));
 }
 
 wxTreeItemId CLeftView::NodeAt(const wxPoint& screen) const
 {
     int flags = 0;
     const wxTreeItemId node = tree->HitTest(tree->ScreenToClient(screen), flags);
-    return flags & (wxTREE_HITTEST_ONITEMLABEL | wxTREE_HITTEST_ONITEMICON | wxTREE_HITTEST_ONITEMSTATEICON |
-                    wxTREE_HITTEST_ONITEMINDENT | wxTREE_HITTEST_ONITEMRIGHT)
+    return flags & (wxTREE_HITTEST_ONITEMLABEL | wxTREE_HITTEST_ONITEMICON |
+                    wxTREE_HITTEST_ONITEMSTATEICON | wxTREE_HITTEST_ONITEMINDENT |
+                    wxTREE_HITTEST_ONITEMRIGHT | wxTREE_HITTEST_ONITEMBUTTON)
                ? node
                : wxTreeItemId();
 }
@@ -180,7 +194,41 @@ wxTreeItemId CLeftView::NodeAt(const wxPoint& screen) const
 const CFavoritenInfo* CLeftView::FavouriteListAt(const wxPoint& screen) const
 {
     const wxTreeItemId node = NodeAt(screen);
-    return KindOf(node) == NodeKind::favourites ? static_cast<const CFavoritenInfo*>(RecordOf(node)) : nullptr;
+    if (KindOf(node) != NodeKind::favourites)
+        return nullptr;
+    const auto* list = static_cast<const CFavoritenInfo*>(RecordOf(node));
+    return Document()->Db().favouriteLists.Contains(list) ? list : nullptr;
+}
+
+bool CLeftView::ShowDropTarget(const wxPoint& screen)
+{
+    const wxTreeItemId node = NodeAt(screen);
+    if (node != dropNode)
+    {
+        if (dropNode.IsOk())
+            tree->SetItemDropHighlight(dropNode, false);
+        dropNode = node;
+        if (dropNode.IsOk())
+            tree->SetItemDropHighlight(dropNode, true);
+    }
+    return FavouriteListAt(screen) != nullptr;
+}
+
+void CLeftView::EndDropTarget()
+{
+    if (dropNode.IsOk())
+        tree->SetItemDropHighlight(dropNode, false);
+    dropNode = wxTreeItemId();
+}
+
+wxTreeItemId CLeftView::SatelliteNodeOf(const CSatelliteData* satellite) const
+{
+    for (const auto& [node, index] : satelliteNodes)
+    {
+        if (satellite && RecordOf(node) == satellite)
+            return node;
+    }
+    return wxTreeItemId();
 }
 
 wxPrintout* CLeftView::OnCreatePrintout()
@@ -192,6 +240,7 @@ void CLeftView::OnUpdate(wxView*, wxObject* hint)
 {
     if (!tree)
         return;
+    const CDocHint* docHint = DocHint(hint);
     switch (HintNumber(hint))
     {
     case kHintExpandAndResortSatellites:
@@ -210,22 +259,31 @@ void CLeftView::OnUpdate(wxView*, wxObject* hint)
         RefillList();
         break;
     case kHintHighlightService:
+        highlightedService = docHint ? docHint->service : nullptr;
+        PaintFavourites();
+        break;
     case kHintFavouritesNumbering:
         break;
     case kHintTablesReplaced:
+    {
+        // Undoing or redoing one of the tree's own steps chooses again what
+        // was chosen before or after it.
+        CChoice stepChoice;
+        const bool ownStep = StepChoice(stepChoice);
         // Only the services changed, and with them no satellite's being in
         // use: the nodes stay as they are.
-        if (DocHint(hint)->tables & ~static_cast<unsigned>(CDatabaseDelta::kServiceTable))
-            RebuildInPlace();
+        if (docHint->tables & ~static_cast<unsigned>(CDatabaseDelta::kServiceTable))
+            RebuildInPlace(ownStep ? &stepChoice : nullptr);
+        else
+            ChooseAgain(ownStep ? stepChoice : Choice());
         break;
+    }
     default:
         Rebuild();
         // A freshly read document: the list shows all its services.
         if (HintNumber(hint) == kHintInitialUpdate && Frame() && Frame()->ListView())
             Frame()->ListView()->ShowAllServices(Frame()->ListKind());
-        selectingFromCode = true;
-        tree->SelectItem(favouritesRoot);
-        selectingFromCode = false;
+        SelectFromCode(favouritesRoot);
         tree->ScrollTo(satellitesRoot);
         break;
     }
@@ -233,37 +291,41 @@ void CLeftView::OnUpdate(wxView*, wxObject* hint)
 
 void CLeftView::Rebuild()
 {
+    BuildNodes();
+    tree->SetFocus();
+}
+
+void CLeftView::BuildNodes()
+{
     const CChannelDatabase& db = Document()->Db();
     const CAppSettings& settings = wxGetApp().settings;
     selectingFromCode = true;
     tree->Freeze();
     tree->DeleteAllItems();
     satelliteNodes.clear();
+    currentSatelliteNode = currentTransponderNode = contextNode = dropNode = wxTreeItemId();
+    Document()->currentTreeNode = wxTreeItemId();
     const wxTreeItemId root = tree->AddRoot(wxEmptyString);
 
     satellitesRoot = tree->AppendItem(root, ResourceString(IDS_TREE_SATELLITES), -1, -1,
                                       new CNodeData(kSatellitesRoot, nullptr));
+    // The transponders of each position identity, in table order.
+    std::vector<std::vector<const CTransponderData*>> atPosition(2048);
+    for (const CTransponderData* t : db.transponders)
+        atPosition[static_cast<size_t>(PositionKey(t->satPosition()))].push_back(t);
     for (int i = 0; i < db.satellites.GetCount(); ++i)
     {
         const CSatelliteData& satellite = db.satellites[i];
-        const std::string label = SatelliteTreeLabel(satellite, tree);
-        if (label.empty() || (settings.satelliteOnlyActive == 1 && !satellite.active))
+        if (settings.satelliteOnlyActive == 1 && !satellite.active)
             continue;
-        const wxTreeItemId node = tree->AppendItem(satellitesRoot, wxString::FromUTF8(label), -1, -1,
-                                                   new CNodeData(0, &satellite));
+        const std::string label = SatelliteTreeLabel(satellite, tree);
+        if (label.empty())
+            continue;
+        const wxTreeItemId node = tree->AppendItem(satellitesRoot, wxString::FromUTF8(label), -1,
+                                                   -1, new CNodeData(0, &satellite));
         satelliteNodes.emplace_back(node, i);
-
-        std::vector<std::pair<wxString, const CTransponderData*>> transponders;
-        for (const CTransponderData* t : db.transponders)
-        {
-            if (SamePosition(t->satPosition(), satellite.positionTenths(), satellite.westFlag()))
-                transponders.emplace_back(wxString::FromUTF8(TransponderLabel(*t)), t);
-        }
-        std::stable_sort(transponders.begin(), transponders.end(), [](const auto& a, const auto& b) {
-            return a.first.CmpNoCase(b.first) < 0;
-        });
-        for (const auto& [text, transponder] : transponders)
-            tree->AppendItem(node, text, -1, -1, new CNodeData(0, transponder));
+        AppendTransponderNodes(node,
+                               atPosition[static_cast<size_t>(PositionKey(satellite.position()))]);
     }
 
     providersRoot = tree->AppendItem(root, ResourceString(IDS_TREE_PROVIDERS), -1, -1,
@@ -273,14 +335,17 @@ void CLeftView::Rebuild()
     {
         const std::string name = NetworkName(db.networks[i]);
         if (!name.empty())
-            tree->AppendItem(providersRoot, wxString::FromUTF8(name), -1, -1, new CNodeData(0, &db.networks[i]));
+            tree->AppendItem(providersRoot, wxString::FromUTF8(name), -1, -1,
+                             new CNodeData(0, &db.networks[i]));
     }
     SortProviders();
 
     favouritesRoot = tree->AppendItem(root, ResourceString(IDS_TREE_FAVOURITES), -1, -1,
                                       new CNodeData(kFavouritesRoot, nullptr));
     for (const CFavoritenInfo* list : db.favouriteLists)
-        tree->AppendItem(favouritesRoot, wxString::FromUTF8(list->name), -1, -1, new CNodeData(0, list));
+        tree->AppendItem(favouritesRoot, wxString::FromUTF8(list->name), -1, -1,
+                         new CNodeData(0, list));
+    PaintFavourites();
 
     ResortSatellites();
     tree->Expand(satellitesRoot);
@@ -289,130 +354,70 @@ void CLeftView::Rebuild()
     selectingFromCode = false;
 }
 
-void CLeftView::RebuildInPlace()
+void CLeftView::AppendTransponderNodes(const wxTreeItemId& satelliteNode,
+                                       const std::vector<const CTransponderData*>& transponders)
 {
-    // The records stay the same objects across undo and redo, so the
-    // nodes that carried them can be found again.
-    std::vector<const void*> expanded;
-    for (const auto& [node, index] : satelliteNodes)
-    {
-        if (tree->IsExpanded(node))
-            expanded.push_back(RecordOf(node));
-    }
-    const bool satellitesOpen = satellitesRoot.IsOk() && tree->IsExpanded(satellitesRoot);
-    const bool providersOpen = providersRoot.IsOk() && tree->IsExpanded(providersRoot);
-    const bool favouritesOpen = favouritesRoot.IsOk() && tree->IsExpanded(favouritesRoot);
-    const wxTreeItemId selection = tree->GetSelection();
-    const void* selectedRecord = RecordOf(selection);
-    const wxTreeItemId selectedRoot = KindOf(selection) == NodeKind::root ? selection : wxTreeItemId();
-    const int selectedMarker = selectedRoot.IsOk() && tree->GetItemData(selectedRoot)
-                                   ? static_cast<CNodeData*>(tree->GetItemData(selectedRoot))->marker
-                                   : 0;
-    const wxTreeItemId firstVisible = tree->GetFirstVisibleItem();
-    const void* firstVisibleRecord = RecordOf(firstVisible);
-
-    tree->Freeze();
-    Rebuild();
-    for (const auto& [node, index] : satelliteNodes)
-    {
-        if (std::find(expanded.begin(), expanded.end(), RecordOf(node)) != expanded.end())
-            tree->Expand(node);
-    }
-    satellitesOpen ? tree->Expand(satellitesRoot) : tree->Collapse(satellitesRoot);
-    providersOpen ? tree->Expand(providersRoot) : tree->Collapse(providersRoot);
-    favouritesOpen ? tree->Expand(favouritesRoot) : tree->Collapse(favouritesRoot);
-
-    wxTreeItemId reselect;
-    wxTreeItemId scrollTo;
-    ForEachNode(tree->GetRootItem(), [&](const wxTreeItemId& node) {
-        const void* record = RecordOf(node);
-        if (selectedRecord && record == selectedRecord && !reselect.IsOk())
-            reselect = node;
-        if (firstVisibleRecord && record == firstVisibleRecord && !scrollTo.IsOk())
-            scrollTo = node;
-    });
-    if (!reselect.IsOk() && selectedMarker)
-        reselect = selectedMarker == kSatellitesRoot ? satellitesRoot
-                   : selectedMarker == kProvidersRoot ? providersRoot
-                                                      : favouritesRoot;
-    selectingFromCode = true;
-    if (reselect.IsOk())
-        tree->SelectItem(reselect);
-    selectingFromCode = false;
-    tree->Thaw();
-    if (scrollTo.IsOk())
-        tree->ScrollTo(scrollTo);
+    std::vector<std::pair<wxString, const CTransponderData*>> labelled;
+    labelled.reserve(transponders.size());
+    for (const CTransponderData* t : transponders)
+        labelled.emplace_back(wxString::FromUTF8(TransponderLabel(*t)), t);
+    std::stable_sort(labelled.begin(), labelled.end(),
+                     [](const auto& a, const auto& b) { return a.first.CmpNoCase(b.first) < 0; });
+    for (const auto& [text, transponder] : labelled)
+        tree->AppendItem(satelliteNode, text, -1, -1, new CNodeData(0, transponder));
 }
 
-void CLeftView::ForEachNode(const wxTreeItemId& parent, const std::function<void(const wxTreeItemId&)>& visit) const
+std::vector<wxTreeItemId> CLeftView::ChildrenOf(const wxTreeItemId& parent) const
+{
+    std::vector<wxTreeItemId> children;
+    wxTreeItemIdValue cookie;
+    for (wxTreeItemId c = tree->GetFirstChild(parent, cookie); c.IsOk();
+         c = tree->GetNextChild(parent, cookie))
+        children.push_back(c);
+    return children;
+}
+
+void CLeftView::ForEachNode(const wxTreeItemId& parent,
+                            const std::function<void(const wxTreeItemId&)>& visit) const
 {
     wxTreeItemIdValue cookie;
-    for (wxTreeItemId c = tree->GetFirstChild(parent, cookie); c.IsOk(); c = tree->GetNextChild(parent, cookie))
+    for (wxTreeItemId c = tree->GetFirstChild(parent, cookie); c.IsOk();
+         c = tree->GetNextChild(parent, cookie))
     {
         visit(c);
         ForEachNode(c, visit);
     }
 }
 
-void CLeftView::SortChildren(const wxTreeItemId& parent, const std::function<SortKey(const wxTreeItemId&)>& keyOf,
-                             const std::function<bool(const SortKey&, const SortKey&)>& after)
+void CLeftView::SortChildren(const wxTreeItemId& parent,
+                             const std::function<CNodeSortKey(const void*)>& keyOf, NodeAfter after)
 {
-    // Each node's key once, then a stable insertion sort on the keys: the
-    // orders only say whether one node goes after another.
-    std::vector<std::pair<SortKey, wxTreeItemId>> children;
-    wxTreeItemIdValue cookie;
-    for (wxTreeItemId c = tree->GetFirstChild(parent, cookie); c.IsOk(); c = tree->GetNextChild(parent, cookie))
-        children.emplace_back(keyOf(c), c);
-    for (size_t i = 1; i < children.size(); ++i)
+    if (!parent.IsOk())
+        return;
+    const std::vector<wxTreeItemId> children = ChildrenOf(parent);
+    std::vector<CNodeSortKey> keys;
+    for (const wxTreeItemId& c : children)
     {
-        for (size_t j = i; j > 0 && after(children[j - 1].first, children[j].first); --j)
-            std::swap(children[j - 1], children[j]);
+        const void* record = RecordOf(c);
+        keys.push_back(record ? keyOf(record) : CNodeSortKey{});
     }
+    const std::vector<size_t> order = StableOrder(keys, after);
     auto* sortable = static_cast<CSortableTree*>(tree);
     sortable->rank.clear();
-    for (size_t i = 0; i < children.size(); ++i)
-        sortable->rank[children[i].second.GetID()] = static_cast<int>(i);
+    for (size_t i = 0; i < order.size(); ++i)
+        sortable->rank[children[order[i]].GetID()] = static_cast<int>(i);
     tree->SortChildren(parent);
     sortable->rank.clear();
 }
 
 void CLeftView::ResortSatellites()
 {
-    if (!satellitesRoot.IsOk())
-        return;
     const int order = wxGetApp().settings.satelliteOrder;
     SortChildren(
         satellitesRoot,
-        [&](const wxTreeItemId& node) {
-            const auto* s = static_cast<const CSatelliteData*>(RecordOf(node));
-            if (!s)
-                return SortKey{};
-            switch (order)
-            {
-            case 0:
-                return SortKey{true, 0, Lower(SatelliteName(*s))};
-            case 1:
-                return SortKey{true, PositionKey(*s), {}};
-            default:
-                return SortKey{true, s->tableIndex, {}};
-            }
-        },
-        [order](const SortKey& a, const SortKey& b) {
-            if (!a.valid || !b.valid)
-                return false;
-            switch (order)
-            {
-            case 0:
-                return a.text > b.text;
-            case 1:
-                // A satellite at 0.0 degrees east never has another placed after it.
-                return a.number > b.number && b.number != 3600;
-            case 2:
-                return a.number > b.number;
-            default:
-                return false;
-            }
-        });
+        [order](const void* record)
+        { return SatelliteSortKey(*static_cast<const CSatelliteData*>(record), order); },
+        SatelliteAfter(order));
 }
 
 void CLeftView::SortProviders()
@@ -420,30 +425,33 @@ void CLeftView::SortProviders()
     const int order = wxGetApp().settings.providerOrder;
     SortChildren(
         providersRoot,
-        [&](const wxTreeItemId& node) {
-            const auto* n = static_cast<const CNetworkData*>(RecordOf(node));
-            if (!n)
-                return SortKey{};
-            return order == 0 ? SortKey{true, 0, Lower(NetworkName(*n))} : SortKey{true, n->tableIndex, {}};
-        },
-        [order](const SortKey& a, const SortKey& b) {
-            if (!a.valid || !b.valid)
-                return false;
-            if (order == 0)
-                return a.text > b.text;
-            if (order == 2)
-                return a.number > b.number;
-            return false;
-        });
+        [order](const void* record)
+        { return ProviderSortKey(*static_cast<const CNetworkData*>(record), order); },
+        ProviderAfter(order));
+}
+
+void CLeftView::SelectFromCode(const wxTreeItemId& node)
+{
+    selectingFromCode = true;
+    tree->SelectItem(node);
+    selectingFromCode = false;
 }
 
 void CLeftView::OnSelectionChanged(wxTreeEvent& event)
 {
     event.Skip();
-    if (selectingFromCode)
+    // The tree picks its hidden root itself when it is left without a
+    // selection; no user chose that.
+    if (selectingFromCode || event.GetItem() == tree->GetRootItem())
         return;
+    lastPointer = tree->ScreenToClient(wxGetMousePosition());
+    FollowNode(event.GetItem());
+    RefillList();
+}
+
+void CLeftView::FollowNode(const wxTreeItemId& node)
+{
     CQuellorin9750Doc* doc = Document();
-    const wxTreeItemId node = event.GetItem();
     switch (KindOf(node))
     {
     case NodeKind::root:
@@ -452,12 +460,14 @@ void CLeftView::OnSelectionChanged(wxTreeEvent& event)
         doc->currentService = nullptr;
         break;
     case NodeKind::satellite:
+        currentSatelliteNode = node;
         doc->currentSatellite = static_cast<const CSatelliteData*>(RecordOf(node));
         doc->currentTransponder = nullptr;
         doc->currentService = nullptr;
         break;
     case NodeKind::transponder:
     {
+        currentTransponderNode = node;
         const auto* t = static_cast<const CTransponderData*>(RecordOf(node));
         doc->currentTransponder = t;
         doc->currentSatellite = t ? doc->Db().satellites.SatelliteOf(*t) : nullptr;
@@ -465,12 +475,10 @@ void CLeftView::OnSelectionChanged(wxTreeEvent& event)
         break;
     }
     default:
-        break;
+        // Providers and favourite lists leave the panes as they are.
+        return;
     }
-    const NodeKind kind = KindOf(node);
-    if (kind != NodeKind::provider && kind != NodeKind::favourites)
-        SendShowPanes(tree);
-    RefillList();
+    SendShowPanes(tree);
 }
 
 void CLeftView::RefillList()
@@ -480,7 +488,9 @@ void CLeftView::RefillList()
     if (!list)
         return;
     const int kind = frame->ListKind();
-    const wxTreeItemId node = tree->GetSelection();
+    wxTreeItemId node = tree->GetSelection();
+    if (KindOf(node) == NodeKind::none)
+        node = NodeAt(tree->ClientToScreen(lastPointer));
     switch (KindOf(node))
     {
     case NodeKind::satellite:
@@ -503,27 +513,41 @@ void CLeftView::RefillList()
         list->ShowAllServices(kind);
         break;
     }
-}
-
-void CLeftView::TransponderChanged(const CTransponderData* transponder)
-{
-    ForEachNode(satellitesRoot, [&](const wxTreeItemId& node) {
-        if (KindOf(node) == NodeKind::transponder && RecordOf(node) == transponder)
-            tree->SetItemText(node, wxString::FromUTF8(TransponderLabel(*transponder)));
-    });
-}
-
-void CLeftView::SatelliteChanged(const CSatelliteData* satellite)
-{
-    for (const auto& [node, index] : satelliteNodes)
-    {
-        if (RecordOf(node) == satellite)
-            tree->SetItemText(node, wxString::FromUTF8(SatelliteTreeLabel(*satellite, tree)));
-    }
+    highlightedService = nullptr;
+    PaintFavourites();
 }
 
 void CLeftView::SetMarkedFavourites(int list)
 {
     markedFavourites = list;
-    tree->Refresh();
+    PaintFavourites();
+}
+
+void CLeftView::PaintFavourites()
+{
+    if (!favouritesRoot.IsOk())
+        return;
+    const CFavoritenInfoArray& lists = Document()->Db().favouriteLists;
+    for (const wxTreeItemId& node : ChildrenOf(favouritesRoot))
+    {
+        const int i = lists.IndexOf(static_cast<const CFavoritenInfo*>(RecordOf(node)));
+        wxColour text;
+        wxColour back;
+        if (i >= 0 && i == markedFavourites)
+        {
+            text = favouritesText;
+            back = favouritesBack;
+        }
+        // The lists that hold the service the list has chosen stand out
+        // even from the marked one.
+        if (i >= 0 && highlightedService && IsInFavourite(*highlightedService, i))
+        {
+            text = *wxBLACK;
+            back = wxColour(244, 248, 137);
+        }
+        if (tree->GetItemTextColour(node) != text)
+            tree->SetItemTextColour(node, text);
+        if (tree->GetItemBackgroundColour(node) != back)
+            tree->SetItemBackgroundColour(node, back);
+    }
 }

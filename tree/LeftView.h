@@ -2,11 +2,13 @@
 // transponders, the providers and the favourite lists.
 #pragma once
 
+#include "tree/TreeOrders.h"
+
+#include <wx/colour.h>
 #include <wx/docview.h>
 #include <wx/treectrl.h>
 
 #include <functional>
-#include <string>
 #include <vector>
 
 class CChildFrame;
@@ -14,7 +16,10 @@ class CFavoritenInfo;
 class CQuellorin9750Doc;
 class CQuellorin9750View;
 class CSatelliteData;
+class CServiceData;
 class CTransponderData;
+class wxCommand;
+class wxMenu;
 
 // The marker a root node carries as item data.
 enum TreeRootMarker : int
@@ -26,7 +31,7 @@ enum TreeRootMarker : int
 
 class CLeftView : public wxView
 {
-public:
+  public:
     CLeftView() = default;
     ~CLeftView() override;
 
@@ -43,9 +48,21 @@ public:
     wxTreeCtrl* Tree() const { return tree; }
 
     void Rebuild();
+    // What is chosen: a node's record (with its satellite's for a
+    // transponder), or a root's marker. It outlives a rebuild.
+    struct CChoice
+    {
+        const void* record = nullptr;
+        const void* parentRecord = nullptr;
+        int marker = 0;
+    };
+    CChoice Choice() const;
+    // The node for a choice: its record's, else its satellite's, else its root.
+    wxTreeItemId NodeOf(const CChoice& choice) const;
     // Rebuilds from tables put back as a whole (undo, redo), with the same
-    // nodes expanded and selected where they still exist.
-    void RebuildInPlace();
+    // nodes expanded, and the same node chosen (or `wanted`) where it still
+    // exists.
+    void RebuildInPlace(const CChoice* wanted = nullptr);
     void ResortSatellites();
     void SortProviders();
     // Makes the channel list show the services of the selected node.
@@ -57,6 +74,12 @@ public:
     wxTreeItemId SatellitesRoot() const { return satellitesRoot; }
     wxTreeItemId ProvidersRoot() const { return providersRoot; }
     wxTreeItemId FavouritesRoot() const { return favouritesRoot; }
+    // The node of a satellite, found by its record; invalid when it has none.
+    wxTreeItemId SatelliteNodeOf(const CSatelliteData* satellite) const;
+    // The satellite node last chosen or used by a command, and the same for
+    // transponders; invalid after a rebuild.
+    wxTreeItemId CurrentSatelliteNode() const { return currentSatelliteNode; }
+    wxTreeItemId CurrentTransponderNode() const { return currentTransponderNode; }
 
     // What a node stands for; it follows from the markers of its parent
     // and grandparent.
@@ -70,6 +93,8 @@ public:
         favourites,
     };
     NodeKind KindOf(const wxTreeItemId& node) const;
+    // The marker a root carries; 0 for every other node.
+    int MarkerOf(const wxTreeItemId& node) const;
     // The record a node carries, null for the roots.
     const void* RecordOf(const wxTreeItemId& node) const;
     // What the channel list's commands ask of the selected node.
@@ -83,23 +108,101 @@ public:
     // coordinates (a drop from the channel list), or null.
     const CFavoritenInfo* FavouriteListAt(const wxPoint& screen) const;
     wxTreeItemId NodeAt(const wxPoint& screen) const;
+
+    // While the channel list drags services over the tree: the node under
+    // the pointer is drawn drop-highlighted; true when a drop there would
+    // put them into a favourite list.
+    bool ShowDropTarget(const wxPoint& screen);
+    // The drag left the tree or ended.
+    void EndDropTarget();
+    wxTreeItemId DropNode() const { return dropNode; }
+
     // The favourite list (0..3) drawn in the favourites colours, -1 for none.
     void SetMarkedFavourites(int list);
     int MarkedFavourites() const { return markedFavourites; }
+    // The service whose favourite lists are drawn highlighted, or null.
+    const CServiceData* HighlightedService() const { return highlightedService; }
 
-private:
-    void ForEachNode(const wxTreeItemId& parent, const std::function<void(const wxTreeItemId&)>& visit) const;
-    // What a node sorts by under the current order.
-    struct SortKey
-    {
-        bool valid = false;
-        int number = 0;
-        std::string text;
-    };
-    void SortChildren(const wxTreeItemId& parent, const std::function<SortKey(const wxTreeItemId&)>& keyOf,
-                      const std::function<bool(const SortKey&, const SortKey&)>& after);
+    // The context menu (its resource id) for the node at a point in tree
+    // client coordinates; 0 for none.
+    int ContextMenuAt(const wxPoint& client) const;
+    // Opens the context menu for the node at a point in tree client
+    // coordinates and runs the command chosen in it.
+    void OpenContextMenu(const wxPoint& client);
+    // Lets the user choose from a context menu: the window id of the chosen
+    // command, or wxID_NONE. Tests put their own choice in place.
+    using MenuChooser =
+        std::function<int(wxWindow& tree, wxMenu& menu, int menuId, const wxPoint& client)>;
+    static void SetMenuChooser(MenuChooser chooser);
+
+  private:
+    // Commands (TreeCommands.cpp); bound on the document window, so that
+    // they reach the tree wherever the focus is.
+    void BindCommands(wxWindow* frame);
+    // The node a command acts on: the node whose context menu chose it, or
+    // else the selected node.
+    wxTreeItemId TargetNode() const;
+    void OnSatelliteOrder(wxCommandEvent& event);
+    void OnProviderOrder(wxCommandEvent& event);
+    void OnFavouritesNumbering(wxCommandEvent& event);
+    void OnMarkFavourites(wxCommandEvent& event);
+    void OnUnmarkFavourites(wxCommandEvent& event);
+    void OnSatelliteProperties(wxCommandEvent& event);
+    void OnTransponderProperties(wxCommandEvent& event);
+    void OnUpdateCommand(wxUpdateUIEvent& event);
+    void OnRightDown(wxMouseEvent& event);
+    void OnContextMenu(wxContextMenuEvent& event);
+
+    // Editing (TreeEditing.cpp).
+    void OnNewTransponder(wxCommandEvent& event);
+    void OnNewService(wxCommandEvent& event);
+    void OnDeleteServicesOfTransponder(wxCommandEvent& event);
+    void OnDeleteTransponder(wxCommandEvent& event);
+    void OnDeleteTranspondersOfSatellite(wxCommandEvent& event);
+    // The node the context menu was opened on becomes the selected node,
+    // chosen by the program.
+    void SelectContextNode();
+    // Current records the edit emptied are current no longer.
+    void ForgetEmptiedRecords();
+    // The transponder node for a record, in its sorted place under its
+    // satellite's node.
+    wxTreeItemId InsertTransponderNode(const wxTreeItemId& satelliteNode,
+                                       const CTransponderData* transponder);
+    // Nodes for these transponders under a satellite's node, by label.
+    void AppendTransponderNodes(const wxTreeItemId& satelliteNode,
+                                const std::vector<const CTransponderData*>& transponders);
+    // A satellite's nodes hold the transponders at its position again, when
+    // a pane moved the satellite.
+    void RefreshTransponderNodes(const wxTreeItemId& satelliteNode);
+
+    // Rebuild without taking the focus.
+    void BuildNodes();
+    // The program chooses the node for a choice after undo or redo; the list
+    // follows a transponder that moved to another slot.
+    void ChooseAgain(const CChoice& choice);
+    // Keeps what was chosen before and after the tree's own editing step
+    // that was just done.
+    void RememberStep(const CChoice& before);
+    // After undo or redo: whether it took back or did again one of the
+    // tree's own steps, and what was chosen before or after it.
+    bool StepChoice(CChoice& choice);
+    // Selection: the panes follow a node as after the user chose it.
+    void FollowNode(const wxTreeItemId& node);
+    void SelectFromCode(const wxTreeItemId& node);
     void OnSelectionChanged(wxTreeEvent& event);
     void OnSetFocus(wxFocusEvent& event);
+
+    // Drawing: the favourites nodes in the marking and highlight colours.
+    void PaintFavourites();
+
+    std::vector<wxTreeItemId> ChildrenOf(const wxTreeItemId& parent) const;
+    void ForEachNode(const wxTreeItemId& parent,
+                     const std::function<void(const wxTreeItemId&)>& visit) const;
+    // Reorders the children of `parent` by the keys of their records, in
+    // the stable order `after` gives.
+    void SortChildren(const wxTreeItemId& parent,
+                      const std::function<CNodeSortKey(const void* record)>& keyOf,
+                      NodeAfter after);
 
     wxTreeCtrl* tree = nullptr;
     wxTreeItemId satellitesRoot;
@@ -107,9 +210,29 @@ private:
     wxTreeItemId favouritesRoot;
     // Every satellite node with its satellite's table index.
     std::vector<std::pair<wxTreeItemId, int>> satelliteNodes;
+    wxTreeItemId currentSatelliteNode;
+    wxTreeItemId currentTransponderNode;
+    // Set while a command chosen from a context menu runs.
+    wxTreeItemId contextNode;
+    wxTreeItemId dropNode;
+    // Where the pointer was at the last user selection or right click, in
+    // tree client coordinates.
+    wxPoint lastPointer;
     // Selections made by the program neither refill the list nor touch the panes.
     bool selectingFromCode = false;
     int markedFavourites = -1;
+    const CServiceData* highlightedService = nullptr;
+    struct CStepChoices
+    {
+        const wxCommand* step;
+        CChoice before;
+        CChoice after;
+    };
+    std::vector<CStepChoices> stepChoices;
+    // The document's current step when the tree last looked.
+    const wxCommand* knownStep = nullptr;
+    wxColour favouritesText;
+    wxColour favouritesBack;
 
     wxDECLARE_DYNAMIC_CLASS(CLeftView);
 };

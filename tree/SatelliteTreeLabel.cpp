@@ -5,7 +5,7 @@
 #include "database/SatelliteData.h"
 
 #include <wx/dcclient.h>
-#include <wx/settings.h>
+#include <wx/window.h>
 
 #include <unordered_map>
 
@@ -32,17 +32,28 @@ std::string SatelliteTreeLabel(const CSatelliteData& satellite,
 
 std::string SatelliteTreeLabel(const CSatelliteData& satellite, wxWindow* tree)
 {
-    // The system font, not the font the tree draws its items in. It stays
-    // the same while the program runs, so each text is measured once.
+    // In the font the tree draws its labels in, so that the names do line
+    // up. The position texts are few: each is measured once per font.
+    static wxString measuredFont;
     static std::unordered_map<std::string, int> widths;
-    return SatelliteTreeLabel(satellite, [tree](const std::string& text) {
-        const auto known = widths.find(text);
-        if (known != widths.end())
-            return known->second;
-        wxClientDC dc(tree);
-        dc.SetFont(wxSystemSettings::GetFont(wxSYS_SYSTEM_FONT));
-        const int width = dc.GetTextExtent(wxString::FromUTF8(text)).GetWidth();
-        widths.emplace(text, width);
-        return width;
-    });
+    const wxFont font = tree->GetFont();
+    const wxString fontName = font.GetNativeFontInfoDesc();
+    if (fontName != measuredFont)
+    {
+        widths.clear();
+        measuredFont = fontName;
+    }
+    return SatelliteTreeLabel(satellite,
+                              [tree, &font](const std::string& text)
+                              {
+                                  const auto known = widths.find(text);
+                                  if (known != widths.end())
+                                      return known->second;
+                                  wxClientDC dc(tree);
+                                  dc.SetFont(font);
+                                  const int width =
+                                      dc.GetTextExtent(wxString::FromUTF8(text)).GetWidth();
+                                  widths.emplace(text, width);
+                                  return width;
+                              });
 }

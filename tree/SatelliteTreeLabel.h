@@ -11,5 +11,5 @@ class wxWindow;
 // `measure` gives the drawn width of a UTF-8 text in pixels.
 std::string SatelliteTreeLabel(const CSatelliteData& satellite,
                                const std::function<int(const std::string&)>& measure);
-// Measured in the system font of a drawing context for `tree`.
+// Measured in the font `tree` draws its labels in.
 std::string SatelliteTreeLabel(const CSatelliteData& satellite, wxWindow* tree);

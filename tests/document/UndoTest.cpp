@@ -48,12 +48,43 @@ void MoveToFirstPosition(AppFixture& f, CQuellorin9750Doc&)
     f.Command(ID_MOVE_TO_POSITION);
 }
 
+// Chooses Astra 1 (19.2 E) in the tree as the user does, or one of its
+// transponders whose label starts with `transponder`.
+void ChooseInTree(AppFixture& f, const wxString& transponder = wxString())
+{
+    CLeftView* view = MainFrame()->ActiveDocumentWindow()->TreeView();
+    wxTreeCtrl* tree = view->Tree();
+    auto find = [tree](const wxTreeItemId& parent, const wxString& text) {
+        wxTreeItemIdValue cookie;
+        for (wxTreeItemId c = tree->GetFirstChild(parent, cookie); c.IsOk(); c = tree->GetNextChild(parent, cookie))
+        {
+            if (tree->GetItemText(c).Contains(text))
+                return c;
+        }
+        return wxTreeItemId();
+    };
+    wxTreeItemId node = find(view->SatellitesRoot(), " Astra 1");
+    if (!transponder.empty())
+        node = find(node, transponder);
+    ASSERT_TRUE(node.IsOk());
+    tree->SelectItem(node);
+    f.Flush();
+}
+
 // Every command that edits the tables has its row here.
 const CUndoCase kUndoCases[] = {
     {"remove unused transponders", nullptr,
      [](AppFixture& f, CQuellorin9750Doc&) { f.Command(ID_REMOVE_UNUSED_TRANSPONDERS); }},
     {"remove unused transponders from the tree", nullptr,
      [](AppFixture& f, CQuellorin9750Doc&) { f.Command(ID_REMOVE_UNUSED_TRANSPONDERS_TREE); }},
+    {"new transponder", [](AppFixture& f, CQuellorin9750Doc&) { ChooseInTree(f); },
+     [](AppFixture& f, CQuellorin9750Doc&) { f.Command(ID_SATELLITE_NEW_TRANSPONDER); }},
+    {"delete the channels of a transponder", [](AppFixture& f, CQuellorin9750Doc&) { ChooseInTree(f, "11362 H"); },
+     [](AppFixture& f, CQuellorin9750Doc&) { f.Command(ID_TRANSPONDER_DELETE_CHANNELS); }},
+    {"delete a transponder", [](AppFixture& f, CQuellorin9750Doc&) { ChooseInTree(f, "11362 H"); },
+     [](AppFixture& f, CQuellorin9750Doc&) { f.Command(ID_TRANSPONDER_DELETE); }},
+    {"delete the transponders of a satellite", [](AppFixture& f, CQuellorin9750Doc&) { ChooseInTree(f); },
+     [](AppFixture& f, CQuellorin9750Doc&) { f.Command(ID_SATELLITE_DELETE_TRANSPONDERS); }},
     {"renumber", OffsetChannelNumbers, [](AppFixture& f, CQuellorin9750Doc&) { f.Command(ID_RENUMBER); }},
     {"delete channels", SelectTwo, [](AppFixture& f, CQuellorin9750Doc&) { f.Command(ID_CHANNEL_DELETE); }},
     {"delete the last channel", [](AppFixture&, CQuellorin9750Doc&) { SelectRows({29}); },
