@@ -94,6 +94,13 @@ CChildFrame::~CChildFrame()
     delete listView;
 }
 
+bool CChildFrame::Destroy()
+{
+    if (CMainFrame* frame = Main())
+        frame->WindowClosing(document);
+    return CChildFrameBase::Destroy();
+}
+
 CMainFrame* CChildFrame::Main() const
 {
     return dynamic_cast<CMainFrame*>(GetMDIParentFrame());
@@ -114,7 +121,7 @@ void CChildFrame::AttachSearchPane()
 {
     CQuellorin9750Doc* doc = Document();
     if (CMainFrame* frame = Main(); frame && doc)
-        frame->SearchPane().Attach(&doc->Db().services, &doc->Db().satellites, ListKind());
+        frame->SearchPane().Attach(&doc->Db(), ListKind());
 }
 
 void CChildFrame::SendZoomControls()
@@ -174,13 +181,13 @@ void CChildFrame::OnViewMode(wxCommandEvent& event)
     {
         listView->List()->Arrange();
         if (CMainFrame* frame = Main())
-            frame->SearchPane().Refresh();
+            frame->SearchPane().RefreshSearch();
         return;
     }
     if (command == ID_VIEW_BY_NAME)
     {
         if (CMainFrame* frame = Main())
-            frame->SearchPane().Refresh();
+            frame->SearchPane().RefreshSearch();
         return;
     }
     ChangeViewMode(command);
@@ -208,7 +215,7 @@ void CChildFrame::ChangeViewMode(int command)
     {
         frame->RemoveZoomElements();
         SendZoomControls();
-        frame->SearchPane().Refresh();
+        frame->SearchPane().RefreshSearch();
     }
 }
 

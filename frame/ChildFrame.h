@@ -49,6 +49,9 @@ public:
     void AttachSearchPane();
     // The tab shows the document's name; the main frame's title follows it.
     void SetTitle(const wxString& title) override;
+    // The window leaves its tab before it is deleted; the panes let go of
+    // its document first, before the next window takes the focus.
+    bool Destroy() override;
 
 private:
     void OnViewMode(wxCommandEvent& event);

@@ -11,6 +11,7 @@
 #include "frame/WindowListDlg.h"
 #include "frame/ZoomControl.h"
 #include "channellist/Quellorin9750View.h"
+#include "channellist/SortListCtrl.h"
 #include "document/DocumentHints.h"
 #include "document/ViewRequests.h"
 #include "document/Quellorin9750App.h"
@@ -126,6 +127,11 @@ bool CMainFrame::Create()
     Bind(UM_ZOOM_CONTROLS, &CMainFrame::OnZoomControls, this);
     Bind(EVT_LIST_COUNT_TEXT, &CMainFrame::OnListCountText, this);
     Bind(EVT_SHOW_PANES, &CMainFrame::OnShowPanes, this);
+    Bind(EVT_STATUS_MESSAGE, [this](wxCommandEvent& event) {
+        if (GetStatusBar())
+            SetStatusText(event.GetString(), 0);
+    });
+    Bind(EVT_REFRESH_SEARCH, [this](wxCommandEvent&) { searchPane->RefreshSearch(); });
     Bind(UM_OPTIONS_NOTICE, [](wxCommandEvent&) {});
     Bind(UM_TOGGLE_STATUS_BAR, &CMainFrame::OnToggleStatusBar, this);
     Bind(wxEVT_MENU, &CMainFrame::OnShowPane, this, WindowIdOf(ID_VIEW_SATELLITE_PANE),
@@ -199,7 +205,33 @@ void CMainFrame::CreatePanes()
     satellitePane = new CSatelliteWnd(this, wxID_ANY);
     dockManager.AddPane(satellitePane, pane(kSatellitePane, IDS_SATELLITE_PANE_TITLE).Right().Position(2));
     searchPane = new CChannelSucheDlg(this, wxID_ANY);
+    searchPane->SetHost({[this](bool& automaticRenumbering) {
+                             CChildFrame* child = ActiveDocumentWindow();
+                             if (child)
+                                 automaticRenumbering = child->AutomaticRenumbering();
+                             return child != nullptr;
+                         },
+                         [this](const CServiceData* service) { ShowServiceInList(service); }});
     dockManager.AddPane(searchPane, pane(kSearchPane, IDS_SEARCH_PANE_TITLE).Left().BestSize(240, 200));
+}
+
+void CMainFrame::ShowServiceInList(const CServiceData* service)
+{
+    CChildFrame* child = ActiveDocumentWindow();
+    CQuellorin9750View* list = child ? child->ListView() : nullptr;
+    if (!list)
+        return;
+    list->SelectServices({service});
+    const bool shown = list->FindRow(service) >= 0;
+    if (shown)
+    {
+        list->CenterSelection();
+        list->List()->SetFocus();
+    }
+    CQuellorin9750Doc* doc = child->Document();
+    doc->currentService = shown ? service : nullptr;
+    doc->SendHint(CDocHint(kHintHighlightService, doc->currentService));
+    ShowPanesForActiveDocument();
 }
 
 void CMainFrame::OnRibbonButton(wxRibbonButtonBarEvent& event)

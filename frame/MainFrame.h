@@ -12,6 +12,7 @@ class CChannelSucheDlg;
 class CPropertiesWnd;
 class CQuellorin9750Doc;
 class CSatelliteWnd;
+class CServiceData;
 class CTransponderWnd;
 class wxRibbonBar;
 class wxRibbonButtonBarEvent;
@@ -45,6 +46,9 @@ public:
     int CurrentListKind() const;
     // Prefixes the title with the active document's name.
     void UpdateTitle();
+    // Makes the service the selected row of the active window's channel
+    // list (a double click in the search pane).
+    void ShowServiceInList(const CServiceData* service);
 
     CPropertiesWnd& PropertiesPane() const { return *propertiesPane; }
     CTransponderWnd& TransponderPane() const { return *transponderPane; }

@@ -182,6 +182,14 @@ inline constexpr int IDS_STEP_CUT = 932;
 inline constexpr int IDS_STEP_CHANGE_CHANNEL = 933;
 inline constexpr int IDS_STEP_CHANGE_TRANSPONDER = 934;
 inline constexpr int IDS_STEP_CHANGE_SATELLITE = 935;
+// The status bar after a paste that left channels out: "%i of %i ... %s", the
+// reasons (each "%i ...") joined by ", ".
+inline constexpr int IDS_PASTE_REPORT = 940;
+inline constexpr int IDS_PASTE_NO_SATELLITE = 941;
+inline constexpr int IDS_PASTE_NO_TRANSPONDER_SLOT = 942;
+inline constexpr int IDS_PASTE_NO_CHANNEL_SLOT = 943;
+inline constexpr int IDS_PASTE_INCOMPLETE = 944;
+inline constexpr int IDS_PASTE_OTHER_LIST = 945;
 inline constexpr int IDS_ASK_TO_REPLACE =
     906; // file: Save As added the extension to the name typed
 
@@ -330,6 +338,8 @@ inline constexpr int kRequiredStringIds[] = {
     155, 156, 157, 158, 159, 160, 161, 162, 163, 164, 165, 166, 167, 169, 170, 171, 172,
     173, 174, 175, 176, 177, 178, 179, 180, 181, 182, 184, 185, 190, 306, 900, 901,
     902, 903, 904, 906, 950, 951, 952, 953, 954, IDS_NUMBER_RANGE_PROMPT,
+    IDS_PASTE_REPORT, IDS_PASTE_NO_SATELLITE, IDS_PASTE_NO_TRANSPONDER_SLOT,
+    IDS_PASTE_NO_CHANNEL_SLOT, IDS_PASTE_INCOMPLETE, IDS_PASTE_OTHER_LIST,
 };
 
 // The dialog templates and the controls each must carry.

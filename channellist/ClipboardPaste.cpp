@@ -1,0 +1,109 @@
+// Pasting clipboard entries into a channel database.
+#include "channellist/ClipboardPaste.h"
+
+#include "channellist/ClipboardBlock.h"
+#include "database/ChannelDatabase.h"
+#include "database/RecordText.h"
+
+#include <algorithm>
+
+namespace
+{
+bool SameList(int a, int b)
+{
+    return (a != kRadioList) == (b != kRadioList);
+}
+
+// The highest transponder index a service's 12-bit reference can name.
+constexpr int kLastReferableTransponder = 0xFFF - 1;
+} // namespace
+
+bool HasFreeServiceSlot(const CChannelDatabase& db, int listKind)
+{
+    if (db.services.GetCount() != CServiceDataArray::kSlots)
+        return false;
+    const int last = listKind != kRadioList ? CServiceDataArray::kTvSlots - 1 : CServiceDataArray::kSlots - 1;
+    return !db.services[last].IsUsed();
+}
+
+CPasteOutcome PasteEntries(CChannelDatabase& db, const CClipboardEntries& entries,
+                           const CPasteRequest& request)
+{
+    CPasteOutcome outcome;
+    if (entries.services.IsEmpty() || entries.satellites.IsEmpty() || entries.transponders.IsEmpty())
+        return outcome;
+    const CServiceData* before = request.before;
+    if (before && (!before->IsUsed() || !db.services.Contains(before)))
+        before = nullptr;
+
+    // From the last entry to the first, each one before the one pasted
+    // last: they end up in clipboard order.
+    for (int i = entries.services.GetCount() - 1; i >= 0; --i)
+    {
+        const CServiceData& entry = entries.services[i];
+        if (!SameList(entry.listKind, request.listKind))
+        {
+            outcome.wrongListKind = true;
+            outcome.notReached = i + 1;
+            break;
+        }
+        if (!entries.IsComplete(i))
+        {
+            ++outcome.incomplete;
+            continue;
+        }
+        const CSatelliteData& satellite = entries.satellites[i];
+        const CTransponderData& transponder = entries.transponders[i];
+        // A satellite entry at no position is the zero entry of a channel
+        // that had none; it must not meet the empty satellite slots.
+        if (!satellite.IsUsed() || db.satellites.FindSatelliteForPaste(SatelliteName(satellite),
+                                                                      satellite.positionTenths(),
+                                                                      satellite.westFlag()) < 0)
+        {
+            ++outcome.noSatellite;
+            continue;
+        }
+        // Asked before a transponder is made, so that a full list leaves
+        // no transponder behind that no channel uses.
+        if (!HasFreeServiceSlot(db, entry.listKind))
+        {
+            ++outcome.noServiceSlot;
+            continue;
+        }
+        int t = db.transponders.FindTransponder(satellite.positionTenths(), satellite.westFlag(),
+                                                transponder.frequency(), transponder.vertical(),
+                                                transponder.symbolRate());
+        if (t < 0)
+        {
+            const CTransponderData* made = db.transponders.CreateTransponder(
+                satellite.positionTenths(), satellite.westFlag(), transponder.frequency(),
+                transponder.vertical(), transponder.symbolRate());
+            t = made ? db.transponders.IndexOf(made) : -1;
+            if (t >= 0)
+                ++outcome.createdTransponders;
+        }
+        if (t < 0 || t > kLastReferableTransponder)
+        {
+            ++outcome.noTransponderSlot;
+            continue;
+        }
+
+        CServiceData copy(entry.bytes.data(), entry.listKind);
+        copy.setTransponderIndex(t);
+        if (request.clearFavourites)
+            copy.setFavourites(static_cast<uint8_t>(copy.favourites() & 0xF0));
+        CServiceData* added = db.AddServiceToList(copy.listKind, &copy);
+        if (!added)
+        {
+            ++outcome.noServiceSlot;
+            continue;
+        }
+        if (before && SameList(before->listKind, added->listKind))
+            db.services.MoveRecord(added, db.services.IndexOf(before));
+        before = added;
+        outcome.pasted.push_back(added);
+    }
+    std::reverse(outcome.pasted.begin(), outcome.pasted.end());
+    db.services.RenumberServices();
+    return outcome;
+}
