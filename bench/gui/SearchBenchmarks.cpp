@@ -1,7 +1,7 @@
 // One keystroke in the channel search pane on the full database, the result
-// list filled and drawn, for a text that matches a few channels and one that
-// matches thousands; beside it the naive way, a list that gets every result
-// row inserted.
+// list filled and drawn: for a text that matches a few channels, one that
+// matches thousands and one that matches all 10,000 TV channels; beside it
+// the naive way, a list that gets every result row inserted.
 #include "bench/TimeCollector.h"
 #include "bench/gui/BenchEditor.h"
 #include "bench/gui/GuiBenchmarks.h"
@@ -24,21 +24,45 @@ namespace
 {
 constexpr double kKeystrokeTargetMs = 10.0;
 const char* const kFew = "Window/SearchKeystroke/Few";
-const char* const kMany = "Window/SearchKeystroke/Thousands";
-const char* const kManyNaive = "Window/SearchKeystroke/Thousands, rows inserted (naive)";
+const char* const kThousands = "Window/SearchKeystroke/Thousands";
+const char* const kAll = "Window/SearchKeystroke/All";
+const char* const kAllNaive = "Window/SearchKeystroke/All, rows inserted (naive)";
 
-// The texts typed: the full name of one channel, and two letters that many
-// names hold.
-std::string FewText(const CChannelDatabase& db)
+enum Matches
 {
-    return ServiceName(db.services[4321]);
+    kMatchFew,
+    kMatchThousands,
+    kMatchAll,
+};
+
+// The texts typed: the full name of one channel; two letters that many
+// names hold; and a word every TV channel's name is given first.
+std::string TextFor(Matches matches, const CChannelDatabase& db)
+{
+    switch (matches)
+    {
+    case kMatchFew:
+        return ServiceName(db.services[4321]);
+    case kMatchThousands:
+        return "er";
+    default:
+        return "every";
+    }
 }
-const char* const kManyText = "an";
 
-int matches[2] = {};
+void NameEveryTvChannel(CQuellorin9750Doc& doc)
+{
+    doc.Edit("names", [](CChannelDatabase& db) {
+        for (int i = 0; i < CServiceDataArray::kTvSlots; ++i)
+            SetServiceName(db.services[i], "Every " + ServiceName(db.services[i]));
+    });
+}
 
-// Types `text` one keystroke before the end, then times the last keystroke.
-void Keystroke(benchmark::State& state, bool many)
+int found[3] = {};
+
+// Types the text but its last character, then times the last keystroke
+// with everything it makes the windows do.
+void Keystroke(benchmark::State& state, Matches matches)
 {
     CBenchEditor editor;
     if (!editor.Started())
@@ -46,10 +70,12 @@ void Keystroke(benchmark::State& state, bool many)
         state.SkipWithError("the editor could not start");
         return;
     }
+    if (matches == kMatchAll)
+        NameEveryTvChannel(editor.Document());
     CMainFrame* frame = MainFrame();
     frame->ShowAndActivatePane(&frame->SearchPane());
     CChannelSucheDlg& pane = frame->SearchPane();
-    const wxString text = wxString::FromUTF8(many ? std::string(kManyText) : FewText(editor.Document().Db()));
+    const wxString text = wxString::FromUTF8(TextFor(matches, editor.Document().Db()));
     const wxString before = text.Left(text.length() - 1);
     for (auto _ : state)
     {
@@ -60,21 +86,26 @@ void Keystroke(benchmark::State& state, bool many)
         pane.SearchText()->AppendText(text.Right(1));
         CBenchEditor::Flush();
     }
-    matches[many ? 1 : 0] = pane.ResultList()->GetItemCount();
+    found[matches] = pane.ResultList()->GetItemCount();
 }
 
 void Few(benchmark::State& state)
 {
-    Keystroke(state, false);
+    Keystroke(state, kMatchFew);
 }
 
-void Many(benchmark::State& state)
+void Thousands(benchmark::State& state)
 {
-    Keystroke(state, true);
+    Keystroke(state, kMatchThousands);
+}
+
+void All(benchmark::State& state)
+{
+    Keystroke(state, kMatchAll);
 }
 
 // The same search, its rows put into an ordinary report list one by one.
-void ManyNaive(benchmark::State& state)
+void AllNaive(benchmark::State& state)
 {
     CBenchEditor editor;
     if (!editor.Started())
@@ -82,10 +113,12 @@ void ManyNaive(benchmark::State& state)
         state.SkipWithError("the editor could not start");
         return;
     }
+    NameEveryTvChannel(editor.Document());
     CMainFrame* frame = MainFrame();
     frame->ShowAndActivatePane(&frame->SearchPane());
     CChannelSucheDlg& pane = frame->SearchPane();
-    auto* list = new wxListCtrl(&pane, wxID_ANY, wxDefaultPosition, pane.ResultList()->GetSize(),
+    pane.ResultList()->Hide();
+    auto* list = new wxListCtrl(&pane, wxID_ANY, pane.ResultList()->GetPosition(), pane.ResultList()->GetSize(),
                                 wxLC_REPORT | wxLC_HRULES | wxLC_VRULES);
     for (int column = 0; column < CChannelSearch::kColumnCount; ++column)
         list->AppendColumn("column", wxLIST_FORMAT_LEFT, 80);
@@ -93,7 +126,7 @@ void ManyNaive(benchmark::State& state)
     CChannelSearch search;
     for (auto _ : state)
     {
-        search.Search(db, kManyText, 1, true);
+        search.Search(db, TextFor(kMatchAll, db), 1, true);
         list->DeleteAllItems();
         for (int row = 0; row < search.Count(); ++row)
         {
@@ -107,20 +140,21 @@ void ManyNaive(benchmark::State& state)
 }
 
 const bool registered = [] {
-    benchmark::RegisterBenchmark(kFew, Few)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
-    benchmark::RegisterBenchmark(kMany, Many)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
-    benchmark::RegisterBenchmark(kManyNaive, ManyNaive)
-        ->Unit(benchmark::kMillisecond)
-        ->UseRealTime()
-        ->Iterations(3);
+    for (auto [name, function] : {std::pair{kFew, Few}, std::pair{kThousands, Thousands}, std::pair{kAll, All}})
+        benchmark::RegisterBenchmark(name, function)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
+    benchmark::RegisterBenchmark(kAllNaive, AllNaive)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
     return AddGuiTargetSummary([](const CTimeCollector& times) {
-        char few[96];
-        char many[96];
-        std::snprintf(few, sizeof few, "search keystroke, %d channels found, list drawn", matches[0]);
-        std::snprintf(many, sizeof many, "search keystroke, %d channels found, list drawn", matches[1]);
-        PrintTarget(few, times.SecondsPerIteration(kFew), kKeystrokeTargetMs);
-        PrintTarget(many, times.SecondsPerIteration(kMany), kKeystrokeTargetMs,
-                    times.SecondsPerIteration(kManyNaive), "every result row inserted");
+        const char* const names[] = {kFew, kThousands, kAll};
+        for (int matches = kMatchFew; matches <= kMatchAll; ++matches)
+        {
+            char what[96];
+            std::snprintf(what, sizeof what, "search keystroke, %d channels found, list drawn", found[matches]);
+            if (matches == kMatchAll)
+                PrintTarget(what, times.SecondsPerIteration(names[matches]), kKeystrokeTargetMs,
+                            times.SecondsPerIteration(kAllNaive), "every result row inserted");
+            else
+                PrintTarget(what, times.SecondsPerIteration(names[matches]), kKeystrokeTargetMs);
+        }
     });
 }();
 } // namespace
