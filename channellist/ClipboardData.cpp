@@ -65,7 +65,12 @@ bool TakeChannelsFromClipboard(std::vector<uint8_t>& block)
         return false;
     }
     CClipboardData data;
-    if (!wxTheClipboard->GetData(data))
+    // Another program may offer the format with no bytes at all, which the
+    // toolkit reports as a failed assertion: that is no block, not a fault.
+    const wxAssertHandler_t assertions = wxSetAssertHandler(nullptr);
+    const bool received = wxTheClipboard->GetData(data);
+    wxSetAssertHandler(assertions);
+    if (!received)
     {
         Remember(false);
         return false;

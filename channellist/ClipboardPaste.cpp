@@ -30,8 +30,11 @@ CPasteOutcome PasteEntries(CChannelDatabase& db, const CClipboardEntries& entrie
                            const CPasteRequest& request)
 {
     CPasteOutcome outcome;
-    if (entries.services.IsEmpty() || entries.satellites.IsEmpty() || entries.transponders.IsEmpty())
+    if (entries.satellites.IsEmpty() || entries.transponders.IsEmpty())
+    {
+        outcome.incomplete = entries.services.GetCount();
         return outcome;
+    }
     const CServiceData* before = request.before;
     if (before && (!before->IsUsed() || !db.services.Contains(before)))
         before = nullptr;

@@ -45,7 +45,8 @@ struct CPasteOutcome
 };
 
 // Pastes the complete entries into `db` and renumbers the channels. With
-// an empty service, satellite or transponder table nothing is pasted.
+// an empty satellite or transponder table nothing is pasted (and every
+// service entry counts as incomplete).
 CPasteOutcome PasteEntries(CChannelDatabase& db, const CClipboardEntries& entries,
                            const CPasteRequest& request);
 

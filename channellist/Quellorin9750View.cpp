@@ -134,6 +134,19 @@ void CQuellorin9750View::ShowFavouriteList(const CFavoritenInfo* favourites, int
     Show(CRowFilter::FavouriteList(Document()->Db().favouriteLists.IndexOf(favourites), kind));
 }
 
+int CQuellorin9750View::InsertRows(int at, const std::vector<const CServiceData*>& services)
+{
+    const int first = rows->InsertRows(at, services);
+    ShowRows();
+    return first;
+}
+
+void CQuellorin9750View::RemoveRows(const std::vector<int>& removed)
+{
+    rows->RemoveRows(removed);
+    ShowRows();
+}
+
 int CQuellorin9750View::RowCount() const
 {
     return rows ? rows->Count() : 0;

@@ -82,6 +82,11 @@ public:
     // renumbering on, the channel numbers of all services first.
     void Renumber(bool force);
 
+    // Rows for these services before row `at` (at the end when `at` is past
+    // it), in this order; the index of the first new row.
+    int InsertRows(int at, const std::vector<const CServiceData*>& services);
+    void RemoveRows(const std::vector<int>& rows);
+
     int RowCount() const;
     const CServiceData* RowService(int row) const;
     int RowNumber(int row) const;

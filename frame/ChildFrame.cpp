@@ -2,6 +2,7 @@
 // the right, and the switches both of them read.
 #include "frame/ChildFrame.h"
 
+#include "channellist/ChannelClipboard.h"
 #include "channellist/Quellorin9750View.h"
 #include "channellist/SortListCtrl.h"
 #include "document/DocumentHints.h"
@@ -36,6 +37,8 @@ CChildFrame::CChildFrame(CQuellorin9750Doc* doc, CLeftView* tree, wxAuiMDIParent
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     sizer->Add(splitter, 1, wxEXPAND);
     SetSizer(sizer);
+
+    clipboard = std::make_unique<CChannelClipboard>(*this);
 
     Bind(wxEVT_ACTIVATE, &CChildFrame::OnActivate, this);
     // A pane changed a record: the view that shows it follows.

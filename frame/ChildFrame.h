@@ -6,6 +6,9 @@
 #include <wx/docmdi.h>
 #include <wx/docview.h>
 
+#include <memory>
+
+class CChannelClipboard;
 class CLeftView;
 class CMainFrame;
 class CQuellorin9750Doc;
@@ -73,6 +76,8 @@ private:
     CMainFrame* Main() const;
 
     wxSplitterWindow* splitter = nullptr;
+    // Copy, cut and paste of the list's channels.
+    std::unique_ptr<CChannelClipboard> clipboard;
     CLeftView* treeView = nullptr;
     CQuellorin9750View* listView = nullptr;
     // The window's document, for as long as the window lives.

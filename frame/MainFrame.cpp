@@ -122,7 +122,8 @@ bool CMainFrame::Create()
                         ID_VIEW_LIST_OR_DETAILS, ID_RENUMBER, ID_EDIT_SELECT_ALL, ID_CHANNEL_SEARCH,
                         ID_CHANNEL_SEARCH_FIND, ID_VIEW_SMALL_ICONS, ID_VIEW_LARGE_ICONS, ID_VIEW_LIST,
                         ID_VIEW_DETAILS, ID_VIEW_LINE_UP, ID_VIEW_BY_NAME, ID_STATISTICS,
-                        ID_REMOVE_UNUSED_TRANSPONDERS, ID_REMOVE_UNUSED_TRANSPONDERS_TREE})
+                        ID_REMOVE_UNUSED_TRANSPONDERS, ID_REMOVE_UNUSED_TRANSPONDERS_TREE, ID_EDIT_COPY,
+                        ID_EDIT_CUT, ID_EDIT_PASTE})
         Bind(wxEVT_UPDATE_UI, [](wxUpdateUIEvent& event) { event.Enable(false); }, WindowIdOf(command));
     Bind(UM_ZOOM_CONTROLS, &CMainFrame::OnZoomControls, this);
     Bind(EVT_LIST_COUNT_TEXT, &CMainFrame::OnListCountText, this);
