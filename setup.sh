@@ -7,7 +7,8 @@ cd "$(dirname "$0")"
 what=${1:-run}
 
 packages="build-essential cmake pkg-config zlib1g-dev libgtest-dev libbenchmark-dev
-  libwxgtk3.2-dev wx-common wx3.2-i18n librsvg2-common xvfb xauth fonts-dejavu-core"
+  libwxgtk3.2-dev wx-common wx3.2-i18n librsvg2-common xvfb xauth fonts-dejavu-core
+  clang libclang-rt-dev"
 
 missing=""
 for p in $packages; do
@@ -50,6 +51,12 @@ test)
     cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DQUELLORIN_SANITIZE=ON -DQUELLORIN_BENCHMARKS=OFF
     cmake --build build-sanitize -j "$jobs"
     (cd build-sanitize && xvfb-run -a -s "$display" ctest --output-on-failure -j "$jobs")
+    # The fuzz targets (clang, AddressSanitizer and UndefinedBehaviorSanitizer):
+    # each runs over its seeds and then mutates for 15 seconds.
+    CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+          -DQUELLORIN_CORE_ONLY=ON -DQUELLORIN_BENCHMARKS=OFF -DQUELLORIN_FUZZ=ON
+    cmake --build build-fuzz --target quellorin_fuzzers -j "$jobs"
+    (cd build-fuzz && ctest -L fuzz --output-on-failure -j "$jobs")
     # Everything, as it is shipped.
     cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
     cmake --build build -j "$jobs"

@@ -30,7 +30,9 @@ const char kExitCodes[] = "Exit codes:\n"
                           "  4  the tables could not be stored as a channel database\n"
                           "  5  a file could not be opened, read or written\n"
                           "OUT is replaced only when everything succeeded; a failed command "
-                          "leaves it as it was.\n";
+                          "leaves it as it was.\n"
+                          "OUT may be - for standard output. A link is written through to its "
+                          "target; anything else that is not a regular file is refused.\n";
 
 // A failure on its way to the one line on standard error.
 struct CCliFailure
@@ -86,8 +88,14 @@ void ReadDatabase(const std::string& path, CChannelDatabase& db)
     }
 }
 
-void WriteOutput(const std::string& path, const std::vector<uint8_t>& bytes)
+void WriteOutput(const std::string& path, const std::vector<uint8_t>& bytes, std::ostream& out)
 {
+    if (path == "-")
+    {
+        out.write(reinterpret_cast<const char*>(bytes.data()),
+                  static_cast<std::streamsize>(bytes.size()));
+        return;
+    }
     try
     {
         WriteFileSafely(path, bytes);
@@ -98,7 +106,7 @@ void WriteOutput(const std::string& path, const std::vector<uint8_t>& bytes)
     }
 }
 
-void StoreDatabaseTo(const std::string& path, CChannelDatabase& db)
+void StoreDatabaseTo(const std::string& path, CChannelDatabase& db, std::ostream& out)
 {
     std::vector<uint8_t> bytes;
     try
@@ -109,7 +117,7 @@ void StoreDatabaseTo(const std::string& path, CChannelDatabase& db)
     {
         FailArchive(path, e);
     }
-    WriteOutput(path, bytes);
+    WriteOutput(path, bytes, out);
 }
 
 struct CParsedArgs
@@ -138,25 +146,25 @@ void RunDump(const CParsedArgs& a, std::ostream& out)
     DumpDatabaseTable(db, *table, a.used, out);
 }
 
-void RunNew(const CParsedArgs& a, std::ostream&)
+void RunNew(const CParsedArgs& a, std::ostream& out)
 {
     const uint8_t* image = BuiltinDatabaseData();
-    WriteOutput(a.operands[0], std::vector<uint8_t>(image, image + BuiltinDatabaseSize()));
+    WriteOutput(a.operands[0], std::vector<uint8_t>(image, image + BuiltinDatabaseSize()), out);
 }
 
-void RunResave(const CParsedArgs& a, std::ostream&)
+void RunResave(const CParsedArgs& a, std::ostream& out)
 {
     CChannelDatabase db;
     ReadDatabase(a.operands[0], db);
-    StoreDatabaseTo(a.operands[1], db);
+    StoreDatabaseTo(a.operands[1], db, out);
 }
 
-void RunRemoveUnusedTransponders(const CParsedArgs& a, std::ostream&)
+void RunRemoveUnusedTransponders(const CParsedArgs& a, std::ostream& out)
 {
     CChannelDatabase db;
     ReadDatabase(a.operands[0], db);
     db.RemoveUnusedTransponders();
-    StoreDatabaseTo(a.operands[1], db);
+    StoreDatabaseTo(a.operands[1], db, out);
 }
 
 struct CCommand
@@ -171,7 +179,9 @@ struct CCommand
 
 const CCommand kCommands[] = {
     {"info", "FILE", 1, false,
-     "Prints the header values and the record counts of a channel database file.", RunInfo},
+     "Prints the header values and the record counts of a channel database file; its layout "
+     "is short when the tables hold fewer slots than the receiver's.",
+     RunInfo},
     {"dump", "FILE TABLE [--used]", 2, true,
      "Prints every slot of TABLE (satellites, transponders, networks or services) as "
      "tab-separated columns under a line of column names; --used keeps only the used slots.",

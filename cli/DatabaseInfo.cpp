@@ -2,6 +2,7 @@
 #include "cli/DatabaseInfo.h"
 
 #include "database/ChannelDatabase.h"
+#include "database/DatabaseFile.h"
 #include "database/RecordText.h"
 
 #include <cstdio>
@@ -51,4 +52,6 @@ void WriteDatabaseInfo(const CChannelDatabase& db, std::ostream& out)
     Line(out, "transponderSlots", db.transponders.GetCount());
     Line(out, "networkSlots", db.networks.GetCount());
     Line(out, "serviceSlots", db.services.GetCount());
+    // Fewer slots than the receiver's layout: the file stopped early.
+    Line(out, "layout", HasShortTables(db) ? "short" : "full");
 }

@@ -16,23 +16,30 @@ CServiceData* CChannelDatabase::AddServiceToList(int listKind, const CServiceDat
 {
     if (services.GetCount() != CServiceDataArray::kSlots)
         return nullptr;
-    const bool tv = listKind != kRadioList;
-    // The list's last slot makes room (it is expected to be empty); its
-    // object takes the new record's bytes at the table's end.
-    CServiceData* record = &services[tv ? CServiceDataArray::kTvSlots - 1 : CServiceDataArray::kSlots - 1];
+    const int kind = listKind != kRadioList ? kTvList : kRadioList;
+    const int first = kind == kTvList ? 0 : CServiceDataArray::kTvSlots;
+    const int last =
+        (kind == kTvList ? CServiceDataArray::kTvSlots : CServiceDataArray::kSlots) - 1;
+    // The list's last empty slot makes room (normally its very last slot);
+    // a list without one takes nothing rather than drop a used service.
+    int room = last;
+    while (room >= first && services[room].IsUsed())
+        --room;
+    if (room < first)
+        return nullptr;
+    int used = 0;
+    for (int i = first; i <= last; ++i)
+        used += services[i].IsUsed() ? 1 : 0;
+    // The room's own object takes the new record's bytes. The list the
+    // record goes into is its list, as its place in the file will say; an
+    // empty copy lands right after the used services too.
+    CServiceData* record = services.GetAt(room);
     if (source)
-    {
         record->bytes = source->bytes;
-        record->listKind = source->listKind;
-    }
     else
-    {
         MakeNewService(*record);
-        record->listKind = tv ? kTvList : kRadioList;
-    }
-    services.MoveRecord(record, services.GetCount() - 1);
-    const int n = services.CountUsedServices(tv ? kTvList : kRadioList);
-    services.MoveRecord(record, tv ? n - 1 : CServiceDataArray::kTvSlots + n - 1);
+    record->listKind = kind;
+    services.MoveRecord(record, first + used);
     services.RenumberServices();
     return record;
 }
@@ -145,4 +152,5 @@ void CChannelDatabase::CreateEmptyLayout()
         services.CreateServiceRecord(zero, i < CServiceDataArray::kTvSlots ? kTvList : kRadioList);
     favouriteLists.AddDefaultLists();
     satellites.IndexSatellites();
+    bodyParts = CBodyParts::Full();
 }

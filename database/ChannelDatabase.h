@@ -3,6 +3,7 @@
 // from it; the command-line tool uses it directly.
 #pragma once
 
+#include "database/BodyParts.h"
 #include "database/FavoritenInfoArray.h"
 #include "database/HeaderData.h"
 #include "database/NetworkDataArray.h"
@@ -40,8 +41,8 @@ public:
     // has no valid transponder, -1 when no satellite is at that position.
     int SatelliteIndexOfService(const CServiceData& service) const;
     // Adds a service right after the used services of list `listKind`, as a
-    // copy of `source` when given; null when the table is not the
-    // receiver's 14,999 slots. The list's last slot gives its object.
+    // copy of `source` when given; null, with nothing changed, when the
+    // table is not the receiver's 14,999 slots or the list has no empty slot.
     CServiceData* AddServiceToList(int listKind, const CServiceData* source = nullptr);
     void DeleteServicesOfTransponder(const CTransponderData* transponder);
     // Empties the transponder and its services, moves it to the end and
@@ -64,4 +65,6 @@ public:
     CNetworkDataArray networks;
     CServiceDataArray services;
     CFavoritenInfoArray favouriteLists;
+    // The parts of the layout the loaded file held, written back as read.
+    CBodyParts bodyParts;
 };

@@ -61,10 +61,13 @@ void ParseBody(const uint8_t* body, size_t size, CChannelDatabase& db)
 {
     CByteReader in(body, size);
 
+    // Nothing of the layout until it is read.
+    CBodyParts parts{false, false, false, false};
     db.satellites.RemoveAllRecords();
     db.satellites.header.fill(0);
     if (const uint8_t* p = in.Read(CSatelliteDataArray::kHeaderSize))
     {
+        parts.satelliteHeader = true;
         std::memcpy(db.satellites.header.data(), p, CSatelliteDataArray::kHeaderSize);
         db.satellites.Reserve(CSatelliteDataArray::kSlots);
         for (int i = 0; i < CSatelliteDataArray::kSlots; ++i)
@@ -79,6 +82,7 @@ void ParseBody(const uint8_t* body, size_t size, CChannelDatabase& db)
     db.transponders.reserved.fill(0);
     if (const uint8_t* p = in.Read(CTransponderDataArray::kHeaderSize))
     {
+        parts.transponderHeader = true;
         std::memcpy(db.transponders.header.data(), p, CTransponderDataArray::kHeaderSize);
         db.transponders.Reserve(CTransponderDataArray::kSlots);
         for (int i = 0; i < CTransponderDataArray::kSlots; ++i)
@@ -88,7 +92,10 @@ void ParseBody(const uint8_t* body, size_t size, CChannelDatabase& db)
         }
     }
     if (const uint8_t* p = in.Read(CTransponderDataArray::kReservedSize))
+    {
+        parts.reservedBlock = true;
         std::memcpy(db.transponders.reserved.data(), p, CTransponderDataArray::kReservedSize);
+    }
 
     db.networks.RemoveAllRecords();
     db.networks.Reserve(CNetworkDataArray::kSlots);
@@ -102,6 +109,7 @@ void ParseBody(const uint8_t* body, size_t size, CChannelDatabase& db)
     db.services.header.fill(0);
     if (const uint8_t* p = in.Read(CServiceDataArray::kHeaderSize))
     {
+        parts.serviceHeader = true;
         std::memcpy(db.services.header.data(), p, CServiceDataArray::kHeaderSize);
         db.services.Reserve(CServiceDataArray::kTvSlots + CServiceDataArray::kRadioSlotsReadable);
         for (int i = 0; i < CServiceDataArray::kTvSlots; ++i)
@@ -116,6 +124,7 @@ void ParseBody(const uint8_t* body, size_t size, CChannelDatabase& db)
         }
     }
 
+    db.bodyParts = parts;
     db.favouriteLists.RemoveAllRecords();
     db.favouriteLists.AddDefaultLists();
     db.ComputeDerivedValues();
@@ -143,18 +152,26 @@ std::vector<uint8_t> UnpackBody(const uint8_t* file, size_t size)
 
 std::vector<uint8_t> BuildBody(const CChannelDatabase& db)
 {
+    // A part goes out when the file held it or the table has records, so
+    // a short body is written as short as it was read (the next load then
+    // finds the same tables) and a full one byte for byte as it came.
+    const CBodyParts& parts = db.bodyParts;
     std::vector<uint8_t> body;
     body.reserve(DatabaseLayout::kBodySize + CServiceData::kSize);
-    if (!db.satellites.IsEmpty())
+    if (parts.satelliteHeader || !db.satellites.IsEmpty())
     {
         body.insert(body.end(), db.satellites.header.begin(), db.satellites.header.end());
         AppendRecords(body, db.satellites);
     }
-    body.insert(body.end(), db.transponders.header.begin(), db.transponders.header.end());
-    AppendRecords(body, db.transponders);
-    body.insert(body.end(), db.transponders.reserved.begin(), db.transponders.reserved.end());
+    if (parts.transponderHeader || !db.transponders.IsEmpty())
+    {
+        body.insert(body.end(), db.transponders.header.begin(), db.transponders.header.end());
+        AppendRecords(body, db.transponders);
+    }
+    if (parts.reservedBlock)
+        body.insert(body.end(), db.transponders.reserved.begin(), db.transponders.reserved.end());
     AppendRecords(body, db.networks);
-    if (!db.services.IsEmpty())
+    if (parts.serviceHeader || !db.services.IsEmpty())
     {
         body.insert(body.end(), db.services.header.begin(), db.services.header.end());
         AppendRecords(body, db.services);
@@ -187,4 +204,12 @@ std::vector<uint8_t> StoreDatabase(CChannelDatabase& db)
     db.header.Write(file.data());
     std::memcpy(file.data() + CHeaderData::kSize, packedBytes.get(), packed);
     return file;
+}
+
+bool HasShortTables(const CChannelDatabase& db)
+{
+    return db.satellites.GetCount() < CSatelliteDataArray::kSlots ||
+           db.transponders.GetCount() < CTransponderDataArray::kSlots ||
+           db.networks.GetCount() < CNetworkDataArray::kSlots ||
+           db.services.GetCount() < CServiceDataArray::kSlots;
 }

@@ -36,3 +36,6 @@ std::vector<uint8_t> BuildBody(const CChannelDatabase& db);
 std::vector<uint8_t> StoreDatabase(CChannelDatabase& db);
 // The decompressed body of a file image (checked as LoadDatabase does).
 std::vector<uint8_t> UnpackBody(const uint8_t* file, size_t size);
+// True when the tables hold fewer slots than the receiver's layout (a body
+// that stopped early); the user is told, as the receiver may not take it.
+bool HasShortTables(const CChannelDatabase& db);

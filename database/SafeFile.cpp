@@ -27,15 +27,55 @@ struct CFileCloser
 };
 using CFilePtr = std::unique_ptr<std::FILE, CFileCloser>;
 
-// The file a save really replaces: the target of a symbolic link, so that
-// the link itself survives.
+const char* KindOf(mode_t mode)
+{
+    if (S_ISDIR(mode))
+        return "a folder";
+    if (S_ISFIFO(mode))
+        return "a pipe";
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return "a device";
+    if (S_ISSOCK(mode))
+        return "a socket";
+    return "a special file";
+}
+
+// The file a save really replaces. Links are followed to their target, so
+// that they survive; a link whose target does not exist yet gets it created.
+// Anything but a regular file is refused: renaming over a pipe or a device
+// would put a plain file in its place.
 std::string ResolveTarget(const std::string& path)
 {
-    char resolved[PATH_MAX];
     struct stat info;
-    if (lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode) && realpath(path.c_str(), resolved))
-        return resolved;
-    return path;
+    if (stat(path.c_str(), &info) == 0)
+    {
+        if (!S_ISREG(info.st_mode))
+            throw CFileException(path, std::string("cannot write: it is ") + KindOf(info.st_mode) +
+                                           ", not a regular file; nothing was written");
+        char resolved[PATH_MAX];
+        if (lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode) &&
+            realpath(path.c_str(), resolved))
+            return resolved;
+        return path;
+    }
+    if (errno != ENOENT)
+        throw CFileException(path, "cannot write: " + SystemReason(errno));
+
+    // Nothing there yet, or a chain of links that ends in nothing.
+    std::string target = path;
+    for (int depth = 0; lstat(target.c_str(), &info) == 0 && S_ISLNK(info.st_mode); ++depth)
+    {
+        std::string link(PATH_MAX, '\0');
+        const ssize_t n = readlink(target.c_str(), link.data(), link.size());
+        if (depth >= 40 || n <= 0 || static_cast<size_t>(n) >= link.size())
+            throw CFileException(path,
+                                 "cannot write: " + SystemReason(depth >= 40 ? ELOOP : errno));
+        link.resize(static_cast<size_t>(n));
+        const size_t slash = target.rfind('/');
+        target = link[0] == '/' || slash == std::string::npos ? link
+                                                              : target.substr(0, slash + 1) + link;
+    }
+    return target;
 }
 
 mode_t NewFileMode()

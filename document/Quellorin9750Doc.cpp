@@ -104,6 +104,12 @@ bool CQuellorin9750Doc::LoadFromFile(const wxString& path)
             ReadWholeFile(std::string(path.utf8_str()), DatabaseLayout::kMaxFileSize);
         LoadDatabase(file.data(), file.size(), db);
         LoadedAnew();
+        if (HasShortTables(db))
+            ShowMessage(wxString::Format(ResourceString(IDS_SHORT_TABLES), path, db.satellites.GetCount(),
+                                         db.transponders.GetCount(), db.networks.GetCount(),
+                                         db.services.GetCount()),
+                        wxTheApp ? wxTheApp->GetAppDisplayName() : wxString("Quellorin 9750"),
+                        wxOK | wxICON_INFORMATION);
         return true;
     }
     catch (const CArchiveException& e)

@@ -192,6 +192,7 @@ inline constexpr int IDS_PASTE_INCOMPLETE = 944;
 inline constexpr int IDS_PASTE_OTHER_LIST = 945;
 inline constexpr int IDS_ASK_TO_REPLACE =
     906; // file: Save As added the extension to the name typed
+inline constexpr int IDS_SHORT_TABLES = 907; // file and the four tables' slot counts
 
 // Dialog and message box buttons: the toolkit would label them in the system's language.
 inline constexpr int IDS_BUTTON_OK = 950;
@@ -337,7 +338,7 @@ inline constexpr int kRequiredStringIds[] = {
     136, 137, 138, 139, 141, 142, 143, 145, 146, 147, 148, 149, 150, 151, 152, 153, 154,
     155, 156, 157, 158, 159, 160, 161, 162, 163, 164, 165, 166, 167, 169, 170, 171, 172,
     173, 174, 175, 176, 177, 178, 179, 180, 181, 182, 184, 185, 190, 306, 900, 901,
-    902, 903, 904, 906, 950, 951, 952, 953, 954, IDS_NUMBER_RANGE_PROMPT,
+    902, 903, 904, 906, 907, 950, 951, 952, 953, 954, IDS_NUMBER_RANGE_PROMPT,
     IDS_PASTE_REPORT, IDS_PASTE_NO_SATELLITE, IDS_PASTE_NO_TRANSPONDER_SLOT,
     IDS_PASTE_NO_CHANNEL_SLOT, IDS_PASTE_INCOMPLETE, IDS_PASTE_OTHER_LIST,
 };

@@ -13,6 +13,8 @@
 #include <random>
 #include <sstream>
 
+#include <sys/stat.h>
+
 namespace
 {
 std::vector<std::string> Lines(const std::string& text)
@@ -50,8 +52,8 @@ TEST(CliCommands, ResaveOfTheBuiltinImageKeepsItsCountsAndIsStable)
     // Only the stream may differ (the channel numbers are rewritten).
     std::vector<std::string> before = InfoLines(dir.File("in.cdb"));
     std::vector<std::string> after = InfoLines(dir.File("once.cdb"));
-    ASSERT_EQ(before.size(), 15u);
-    ASSERT_EQ(after.size(), 15u);
+    ASSERT_EQ(before.size(), 16u);
+    ASSERT_EQ(after.size(), 16u);
     for (const size_t streamLine : {1, 3})
         before[streamLine] = after[streamLine] = "";
     EXPECT_EQ(after, before);
@@ -308,6 +310,50 @@ TEST(CliCommands, FailuresExitWithTheirCodeAndLeaveOutAlone)
             EXPECT_EQ(Snapshot(dir.path()), before);
         }
     }
+}
+
+TEST(CliCommands, OutputGoesToRegularFilesThroughLinksOrToStandardOutput)
+{
+    CScratchFolder dir;
+    const std::string in = dir.File("in.cdb");
+    WriteBytes(in, BuiltinImage());
+    ASSERT_EQ(RunCliCaptured({"resave", in, dir.File("resaved.cdb")}).code, 0);
+    const std::vector<uint8_t> resaved = ReadBytes(dir.File("resaved.cdb"));
+
+    // - is standard output; no file of that name appears.
+    const CCliRun toStdout = RunCliCaptured({"new", "-"});
+    ASSERT_EQ(toStdout.code, 0) << toStdout.err;
+    EXPECT_EQ(std::vector<uint8_t>(toStdout.out.begin(), toStdout.out.end()), BuiltinImage());
+    const CCliRun resaveToStdout = RunCliCaptured({"resave", in, "-"});
+    ASSERT_EQ(resaveToStdout.code, 0) << resaveToStdout.err;
+    EXPECT_EQ(std::vector<uint8_t>(resaveToStdout.out.begin(), resaveToStdout.out.end()), resaved);
+    EXPECT_FALSE(FileExists("-"));
+
+    // A dangling link is written through: its target appears, the link stays.
+    std::filesystem::create_symlink("target.cdb", dir.File("link.cdb"));
+    ASSERT_EQ(RunCliCaptured({"resave", in, dir.File("link.cdb")}).code, 0);
+    EXPECT_TRUE(std::filesystem::is_symlink(dir.File("link.cdb")));
+    EXPECT_EQ(ReadBytes(dir.File("target.cdb")), resaved);
+
+    // A pipe, or a link to one, is refused with one line and left alone.
+    ASSERT_EQ(mkfifo(dir.File("pipe").c_str(), 0600), 0);
+    std::filesystem::create_symlink(dir.File("pipe"), dir.File("to-pipe.cdb"));
+    for (const std::string& out : {dir.File("pipe"), dir.File("to-pipe.cdb")})
+    {
+        for (const std::vector<std::string>& args :
+             {std::vector<std::string>{"new", out}, std::vector<std::string>{"resave", in, out}})
+        {
+            SCOPED_TRACE(args[0] + " " + out);
+            const CCliRun run = RunCliCaptured(args);
+            EXPECT_EQ(run.code, CliExit::io);
+            EXPECT_EQ(run.out, "");
+            EXPECT_EQ(Lines(run.err).size(), 1u) << run.err;
+            EXPECT_EQ(run.err.rfind("quellorin9750-cli: " + out + ": ", 0), 0u) << run.err;
+            EXPECT_NE(run.err.find("not a regular file"), std::string::npos) << run.err;
+        }
+    }
+    EXPECT_TRUE(std::filesystem::is_fifo(std::filesystem::symlink_status(dir.File("pipe"))));
+    EXPECT_TRUE(std::filesystem::is_symlink(dir.File("to-pipe.cdb")));
 }
 
 TEST(CliCommands, DamagedInputIsNamedWithTheReason)

@@ -64,7 +64,8 @@ TEST(CliInfo, BuiltinImageShowsItsHeaderAndCounts)
                            "satelliteSlots: 255\n"
                            "transponderSlots: 3000\n"
                            "networkSlots: 256\n"
-                           "serviceSlots: 14999\n");
+                           "serviceSlots: 14999\n"
+                           "layout: full\n");
     EXPECT_EQ(Le32(image, 0), 0x20100100u);
     EXPECT_EQ(Le32(image, 8), 1214752u);
 }
@@ -85,7 +86,8 @@ TEST(CliInfo, CountsOnlyUsedSlotsAndNamedNetworks)
                                             "satelliteSlots: 255\n"
                                             "transponderSlots: 3000\n"
                                             "networkSlots: 256\n"
-                                            "serviceSlots: 14999\n");
+                                            "serviceSlots: 14999\n"
+                                            "layout: full\n");
 }
 
 TEST(CliInfo, SlotCountsAreTheRecordsOfAShortFile)
@@ -96,6 +98,6 @@ TEST(CliInfo, SlotCountsAreTheRecordsOfAShortFile)
     const CCliRun run = InfoOf(PackImage(b.body));
     ASSERT_EQ(run.code, 0) << run.err;
     EXPECT_NE(run.out.find("\ntvServices: 5\nradioServices: 0\n"), std::string::npos) << run.out;
-    EXPECT_NE(run.out.find("\nserviceSlots: 12\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("\nserviceSlots: 12\nlayout: short\n"), std::string::npos) << run.out;
 }
 } // namespace

@@ -2,6 +2,8 @@
 // transponders, removing unused transponders and the statistics figures.
 #include "TestDatabases.h"
 
+#include "database/ByteReader.h"
+#include "database/CountedStreams.h"
 #include "database/DatabaseFile.h"
 #include "resources/BuiltinDatabase.h"
 
@@ -172,6 +174,134 @@ TEST(ChannelDatabase, AddServiceToList)
     db.services.CreateNewService(kRadioList); // 15,000 slots: not the receiver's layout
     EXPECT_EQ(db.AddServiceToList(kTvList), nullptr);
     EXPECT_EQ(db.services.GetCount(), 15000);
+}
+
+// The entries of a clipboard block (counted services, satellites, transponders).
+std::vector<CServiceData> ClipboardServices(const std::vector<uint8_t>& block)
+{
+    CServiceDataArray table;
+    CByteReader in(block.data(), block.size());
+    ReadServicesCounted(in, table);
+    std::vector<CServiceData> entries;
+    for (int i = 0; i < table.GetCount(); ++i)
+        entries.push_back(table[i]);
+    return entries;
+}
+
+// Every slot stands in the list its place in the file gives it.
+void ExpectListsInPlace(const CChannelDatabase& db)
+{
+    for (int i = 0; i < db.services.GetCount(); ++i)
+    {
+        ASSERT_EQ(db.services[i].listKind, i < CServiceDataArray::kTvSlots ? kTvList : kRadioList)
+            << "slot " << i;
+    }
+}
+
+TEST(ChannelDatabase, AddServiceToListPutsEvenAnEmptyCopyIntoItsOwnList)
+{
+    // A clipboard entry that is an empty radio slot, pasted where no radio
+    // service is used: it must not fall into the TV list's last slot.
+    const std::vector<CServiceData> entries =
+        ClipboardServices(Fixture("paste-unused-radio-entry.clip"));
+    ASSERT_EQ(entries.size(), 1u);
+    const CServiceData& entry = entries[0];
+    ASSERT_EQ(entry.listKind, kRadioList);
+    ASSERT_FALSE(entry.IsUsed());
+
+    struct Case
+    {
+        const char* what;
+        int usedTv;
+        int usedRadio;
+        int listKind;
+        int expectedIndex;
+    };
+    const Case cases[] = {
+        {"radio list without used services", 20, 0, kRadioList, 10000},
+        {"radio list with two used services", 20, 2, kRadioList, 10002},
+        {"TV list without used services", 0, 3, kTvList, 0},
+        {"TV list with twenty used services", 20, 0, kTvList, 20},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        CChannelDatabase db;
+        db.CreateEmptyLayout();
+        for (int i = 0; i < c.usedTv; ++i)
+            MakeService(db, i, static_cast<uint16_t>(100 + i), 0, "TV");
+        for (int i = 0; i < c.usedRadio; ++i)
+            MakeService(db, 10000 + i, static_cast<uint16_t>(200 + i), 0, "Radio");
+
+        CServiceData source = entry;
+        source.listKind = c.listKind;
+        CServiceData* added = db.AddServiceToList(c.listKind, &source);
+        ASSERT_NE(added, nullptr);
+        EXPECT_EQ(db.services.IndexOf(added), c.expectedIndex);
+        EXPECT_EQ(added->listKind, c.listKind);
+        EXPECT_EQ(db.services.GetCount(), CServiceDataArray::kSlots);
+        EXPECT_EQ(db.services.CountUsedServices(kTvList), c.usedTv);
+        EXPECT_EQ(db.services.CountUsedServices(kRadioList), c.usedRadio);
+        ExpectListsInPlace(db);
+
+        // The list kinds survive a save and a load.
+        const std::vector<uint8_t> saved = StoreDatabase(db);
+        CChannelDatabase again;
+        LoadDatabase(saved.data(), saved.size(), again);
+        EXPECT_EQ(again.services[c.expectedIndex].bytes, added->bytes);
+        EXPECT_EQ(again.services.CountUsedServices(kTvList), c.usedTv);
+        EXPECT_EQ(again.services.CountUsedServices(kRadioList), c.usedRadio);
+    }
+}
+
+TEST(ChannelDatabase, AddServiceToListIntoAFullListAddsNothing)
+{
+    const std::vector<CServiceData> entries = ClipboardServices(Fixture("paste-tv-service.clip"));
+    ASSERT_EQ(entries.size(), 1u);
+    ASSERT_TRUE(entries[0].IsUsed());
+
+    for (const int listKind : {kTvList, kRadioList})
+    {
+        SCOPED_TRACE(listKind == kTvList ? "TV list" : "radio list");
+        CChannelDatabase db;
+        db.CreateEmptyLayout();
+        const int first = listKind == kTvList ? 0 : CServiceDataArray::kTvSlots;
+        const int end =
+            listKind == kTvList ? CServiceDataArray::kTvSlots : CServiceDataArray::kSlots;
+        for (int i = first; i < end; ++i)
+            MakeService(db, i, static_cast<uint16_t>(1 + i % 60000), 0, "Full");
+        const std::vector<uint8_t> before = BuildBody(db);
+
+        CServiceData source = entries[0];
+        source.listKind = listKind;
+        EXPECT_EQ(db.AddServiceToList(listKind, &source), nullptr);
+        EXPECT_EQ(db.AddServiceToList(listKind), nullptr);
+        EXPECT_TRUE(BuildBody(db) == before) << "no service dropped, nothing added";
+
+        // The other list still takes one.
+        const int other = listKind == kTvList ? kRadioList : kTvList;
+        source.listKind = other;
+        CServiceData* added = db.AddServiceToList(other, &source);
+        ASSERT_NE(added, nullptr);
+        EXPECT_EQ(db.services.IndexOf(added),
+                  listKind == kTvList ? CServiceDataArray::kTvSlots : 0);
+        EXPECT_EQ(db.services.CountUsedServices(listKind), end - first);
+        ExpectListsInPlace(db);
+    }
+
+    // A used last slot behind a gap: the gap makes room, the last slot stays.
+    CChannelDatabase db;
+    db.CreateEmptyLayout();
+    for (int i = 0; i < CServiceDataArray::kTvSlots; ++i)
+        MakeService(db, i, static_cast<uint16_t>(1 + i), 0, "TV");
+    db.services[500].setServiceId(0);
+    const CServiceData* last = &db.services[9999];
+    CServiceData* added = db.AddServiceToList(kTvList, &entries[0]);
+    ASSERT_NE(added, nullptr);
+    EXPECT_EQ(db.services.IndexOf(added), 9999);
+    EXPECT_EQ(db.services.IndexOf(last), 9998);
+    EXPECT_EQ(db.services.CountUsedServices(kTvList), CServiceDataArray::kTvSlots);
+    ExpectListsInPlace(db);
 }
 
 TEST(ChannelDatabase, SatelliteIndexOfService)

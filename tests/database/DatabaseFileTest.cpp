@@ -202,40 +202,88 @@ TEST(DatabaseFile, DamagedAndForeignFilesAreRefused)
     }
 }
 
-TEST(DatabaseFile, ShortBodiesGiveShortTables)
+// Load, save, load: the same tables and the same body again, however short
+// the file. A body too small to store is refused rather than grown.
+void ExpectStableThroughSaves(const std::vector<uint8_t>& file, size_t keptLength)
+{
+    CChannelDatabase first;
+    LoadDatabase(file.data(), file.size(), first);
+    EXPECT_EQ(BuildBody(first).size(), keptLength) << "what was read is what is written";
+    std::vector<uint8_t> saved;
+    try
+    {
+        saved = StoreDatabase(first);
+    }
+    catch (const CArchiveException& e)
+    {
+        EXPECT_EQ(e.cause, CArchiveException::none);
+        EXPECT_EQ(keptLength, 0u) << "refused to store: " << e.what();
+        return;
+    }
+    CChannelDatabase second;
+    LoadDatabase(saved.data(), saved.size(), second);
+    EXPECT_EQ(second.satellites.GetCount(), first.satellites.GetCount());
+    EXPECT_EQ(second.transponders.GetCount(), first.transponders.GetCount());
+    EXPECT_EQ(second.networks.GetCount(), first.networks.GetCount());
+    EXPECT_EQ(second.services.GetCount(), first.services.GetCount());
+    EXPECT_EQ(HasShortTables(second), HasShortTables(first));
+    EXPECT_TRUE(BuildBody(second) == BuildBody(first));
+    EXPECT_TRUE(StoreDatabase(second) == saved);
+}
+
+TEST(DatabaseFile, ShortBodiesGiveShortTablesAndStayThatShort)
 {
     const std::vector<uint8_t> image = BuiltinImage();
     const std::vector<uint8_t> full = UnpackBody(image.data(), image.size());
+    using namespace DatabaseLayout;
     struct Case
     {
         size_t length;
         int satellites, transponders, networks, services;
+        // What a save writes back: all but an incomplete last record.
+        size_t kept;
     };
     const Case cases[] = {
-        {DatabaseLayout::kServiceOffset + 100 * 76 + 30, 255, 3000, 256, 100},
-        {DatabaseLayout::kRadioOffset + 76, 255, 3000, 256, 10001},
-        {DatabaseLayout::kNetworkOffset + 64 * 3, 255, 3000, 3, 0},
-        {DatabaseLayout::kTransponderHeaderOffset + 12 + 12 * 5, 255, 5, 0, 0},
-        {36 + 36 * 2 + 5, 2, 0, 0, 0},
-        {20, 0, 0, 0, 0},
+        {kServiceOffset + 100 * 76 + 30, 255, 3000, 256, 100, kServiceOffset + 100 * 76},
+        {kRadioOffset + 76, 255, 3000, 256, 10001, kRadioOffset + 76},
+        {kServiceOffset, 255, 3000, 256, 0, kServiceOffset},
+        {kNetworkOffset + 64 * 3, 255, 3000, 3, 0, kNetworkOffset + 64 * 3},
+        {kNetworkOffset, 255, 3000, 0, 0, kNetworkOffset},
+        {kReservedOffset + 100, 255, 3000, 0, 0, kReservedOffset},
+        {kTransponderHeaderOffset + 12 + 12 * 5, 255, 5, 0, 0, kTransponderHeaderOffset + 72},
+        {kTransponderHeaderOffset + 12, 255, 0, 0, 0, kTransponderHeaderOffset + 12},
+        {kTransponderHeaderOffset, 255, 0, 0, 0, kTransponderHeaderOffset},
+        {36 + 36 * 2 + 5, 2, 0, 0, 0, 36 + 36 * 2},
+        {36, 0, 0, 0, 0, 36},
+        {20, 0, 0, 0, 0, 0},
+        {0, 0, 0, 0, 0, 0},
+        {kBodySize, 255, 3000, 256, 14999, kBodySize},
         // One radio slot more than the receiver writes is still read.
-        {DatabaseLayout::kBodySize + 76, 255, 3000, 256, 15000},
+        {kBodySize + 76, 255, 3000, 256, 15000, kBodySize + 76},
     };
     for (const Case& c : cases)
     {
+        SCOPED_TRACE(c.length);
         std::vector<uint8_t> body(full.begin(), full.begin() + std::min(c.length, full.size()));
         body.resize(c.length, 0);
         const std::vector<uint8_t> file = Pack(body);
         CChannelDatabase db;
         LoadDatabase(file.data(), file.size(), db);
-        EXPECT_EQ(db.satellites.GetCount(), c.satellites) << c.length;
-        EXPECT_EQ(db.transponders.GetCount(), c.transponders) << c.length;
-        EXPECT_EQ(db.networks.GetCount(), c.networks) << c.length;
-        EXPECT_EQ(db.services.GetCount(), c.services) << c.length;
+        EXPECT_EQ(db.satellites.GetCount(), c.satellites);
+        EXPECT_EQ(db.transponders.GetCount(), c.transponders);
+        EXPECT_EQ(db.networks.GetCount(), c.networks);
+        EXPECT_EQ(db.services.GetCount(), c.services);
         EXPECT_EQ(db.favouriteLists.GetCount(), 4);
-        // Whatever was read can be written again.
-        EXPECT_NO_THROW(StoreDatabase(db)) << c.length;
+        EXPECT_EQ(HasShortTables(db), c.length < kBodySize);
+        ExpectStableThroughSaves(file, c.kept);
     }
+}
+
+TEST(DatabaseFile, ShortFixturesStayThatShort)
+{
+    // Saved with the full layout's headers, these grew on every save.
+    ExpectStableThroughSaves(Fixture("short-body-empty.cdb"), 0);
+    ExpectStableThroughSaves(Fixture("short-body-satellites-only.cdb"), 9216);
 }
 
 TEST(DatabaseFile, StoreWritesTransponderBlockForEmptyTables)

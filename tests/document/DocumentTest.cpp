@@ -16,6 +16,7 @@
 #include <wx/docview.h>
 #include <wx/ffile.h>
 #include <wx/filedlg.h>
+#include <wx/filefn.h>
 #include <wx/filehistory.h>
 
 #include <fstream>
@@ -126,6 +127,34 @@ TEST_F(Document, RefusedFileShowsReasonAndNoWindow)
     EXPECT_TRUE(MainFrame()->GetDocumentManager()->GetDocumentsVector().empty());
     EXPECT_EQ(MainFrame()->ActiveDocumentWindow(), nullptr);
     EXPECT_EQ(MainFrame()->GetNotebook()->GetPageCount(), 0u);
+}
+
+TEST_F(Document, ShortFileOpensWithANoticeAndStaysShort)
+{
+    // A body that stops after the satellite table.
+    const wxString path = TempPath("short.cdb");
+    ASSERT_TRUE(wxCopyFile(QUELLORIN_FIXTURES "/short-body-satellites-only.cdb", path));
+    ASSERT_TRUE(Start());
+    CQuellorin9750Doc* doc = OpenDocument(path);
+    ASSERT_NE(doc, nullptr);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(messages[0].text.Contains(path));
+    EXPECT_TRUE(messages[0].text.Contains(": 255 of 255 satellites, 0 of 3000 transponders"))
+        << messages[0].text;
+    EXPECT_TRUE(messages[0].style & wxICON_INFORMATION);
+    EXPECT_FALSE(doc->IsModified());
+
+    const std::vector<uint8_t> body = BuildBody(doc->Db());
+    doc->Modify(true);
+    ASSERT_TRUE(doc->Save());
+    EXPECT_TRUE(doc->GetDocumentManager()->CloseDocument(doc));
+    Flush();
+    messages.clear();
+    CQuellorin9750Doc* again = OpenDocument(path);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(messages.size(), 1u);
+    EXPECT_EQ(again->Db().transponders.GetCount(), 0);
+    EXPECT_TRUE(BuildBody(again->Db()) == body);
 }
 
 TEST_F(Document, ClosingModifiedDocumentAsks)
