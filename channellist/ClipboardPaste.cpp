@@ -22,8 +22,15 @@ bool HasFreeServiceSlot(const CChannelDatabase& db, int listKind)
 {
     if (db.services.GetCount() != CServiceDataArray::kSlots)
         return false;
-    const int last = listKind != kRadioList ? CServiceDataArray::kTvSlots - 1 : CServiceDataArray::kSlots - 1;
-    return !db.services[last].IsUsed();
+    const bool tv = listKind != kRadioList;
+    const int first = tv ? 0 : CServiceDataArray::kTvSlots;
+    // Searched from the end, where the empty slots of a list normally are.
+    for (int i = (tv ? CServiceDataArray::kTvSlots : CServiceDataArray::kSlots) - 1; i >= first; --i)
+    {
+        if (!db.services[i].IsUsed())
+            return true;
+    }
+    return false;
 }
 
 CPasteOutcome PasteEntries(CChannelDatabase& db, const CClipboardEntries& entries,

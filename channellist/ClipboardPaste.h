@@ -51,5 +51,5 @@ CPasteOutcome PasteEntries(CChannelDatabase& db, const CClipboardEntries& entrie
                            const CPasteRequest& request);
 
 // Whether list `listKind` has a slot left for one more service: the table
-// has the receiver's size and the list's last slot is empty.
+// has the receiver's size and the list an empty slot.
 bool HasFreeServiceSlot(const CChannelDatabase& db, int listKind);

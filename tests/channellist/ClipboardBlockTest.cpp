@@ -176,14 +176,33 @@ TEST(ClipboardPaste, FullTablesSkipTheEntryAndLeaveNoTransponderBehind)
     FillSource(source);
     const Bytes block = WriteClipboardBlock(source, Slots(source, {0, 1}));
 
+    // A TV list with one empty slot left, not at its end.
     CChannelDatabase fullList;
     FillTarget(fullList);
-    PlaceService(fullList, CServiceDataArray::kTvSlots - 1, 99, 0, 0, 0, "Last TV slot");
+    for (int slot = 2; slot < CServiceDataArray::kTvSlots; ++slot)
+    {
+        if (slot != 5000)
+            PlaceService(fullList, slot, static_cast<uint16_t>(slot), 0, 0, 0, "Full " + std::to_string(slot));
+    }
     CPasteOutcome outcome = Paste(fullList, block);
+    ASSERT_EQ(outcome.pasted.size(), 1u);
+    EXPECT_EQ(ServiceName(*outcome.pasted[0]), "Two") << "the walk starts at the last entry";
+    EXPECT_EQ(outcome.noServiceSlot, 1);
+    EXPECT_EQ(fullList.services.CountUsedServices(kTvList), CServiceDataArray::kTvSlots);
+    int kept = 0;
+    for (const CServiceData* s : fullList.services)
+        kept += ServiceName(*s).rfind("Full ", 0) == 0 ? 1 : 0;
+    EXPECT_EQ(kept, CServiceDataArray::kTvSlots - 3) << "no channel was dropped for it";
+
+    // A full list takes nothing, and no transponder is made for it.
+    CChannelDatabase noRoom;
+    FillTarget(noRoom);
+    for (int slot = 2; slot < CServiceDataArray::kTvSlots; ++slot)
+        PlaceService(noRoom, slot, static_cast<uint16_t>(slot), 0, 0, 0, "Full " + std::to_string(slot));
+    outcome = Paste(noRoom, block);
     EXPECT_TRUE(outcome.pasted.empty());
     EXPECT_EQ(outcome.noServiceSlot, 2);
-    EXPECT_EQ(fullList.transponders.FindTransponder(278, true, 11362, false, 22000), -1);
-    EXPECT_EQ(ServiceName(fullList.services[CServiceDataArray::kTvSlots - 1]), "Last TV slot");
+    EXPECT_EQ(noRoom.transponders.FindTransponder(278, true, 11362, false, 22000), -1);
 
     CChannelDatabase fullTransponders;
     FillTarget(fullTransponders);
