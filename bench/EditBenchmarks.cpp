@@ -25,17 +25,6 @@ const char* const kDeleteStep = "Edit/Delete1000Channels/as a step";
 const char* const kUndoDelete = "Edit/Delete1000Channels/undo+redo at the tables";
 const char* const kFullCopy = "Edit/FullSnapshotCopy (naive step)";
 
-// Every tenth TV channel of the first 10,000 slots: 1,000 of them.
-void DeleteThousand(CChannelDatabase& db)
-{
-    std::vector<const CServiceData*> doomed;
-    for (int i = 0; i < 10000; i += 10)
-        doomed.push_back(db.services.GetAt(i));
-    for (const CServiceData* s : doomed)
-        db.services.DeleteService(s);
-    db.services.RenumberServices();
-}
-
 void RenameAlone(benchmark::State& state)
 {
     CChannelDatabase db;
@@ -66,7 +55,7 @@ void DeleteAlone(benchmark::State& state)
         auto db = std::make_unique<CChannelDatabase>();
         FillFullDatabase(*db);
         state.ResumeTiming();
-        DeleteThousand(*db);
+        DeleteEveryTenthTvChannel(*db);
         state.PauseTiming();
         db.reset();
         state.ResumeTiming();
@@ -82,7 +71,7 @@ void DeleteStep(benchmark::State& state)
         FillFullDatabase(*db);
         state.ResumeTiming();
         const CDatabaseSnapshot before(*db);
-        DeleteThousand(*db);
+        DeleteEveryTenthTvChannel(*db);
         const CDatabaseDelta delta(before, *db);
         benchmark::DoNotOptimize(delta.IsEmpty());
         state.PauseTiming();
@@ -96,7 +85,7 @@ void UndoDelete(benchmark::State& state)
     CChannelDatabase db;
     FillFullDatabase(db);
     const CDatabaseSnapshot before(db);
-    DeleteThousand(db);
+    DeleteEveryTenthTvChannel(db);
     const CDatabaseDelta delta(before, db);
     for (auto _ : state)
     {

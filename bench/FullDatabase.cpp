@@ -223,3 +223,13 @@ void FillFullDatabase(CChannelDatabase& db, const CFullDatabaseShape& shape)
     db.favouriteLists.AddDefaultLists();
     db.ComputeDerivedValues();
 }
+
+void DeleteEveryTenthTvChannel(CChannelDatabase& db)
+{
+    std::vector<const CServiceData*> doomed;
+    for (int i = 0; i < CServiceDataArray::kTvSlots && i < db.services.GetCount(); i += 10)
+        doomed.push_back(db.services.GetAt(i));
+    for (const CServiceData* s : doomed)
+        db.services.DeleteService(s);
+    db.services.RenumberServices();
+}

@@ -20,3 +20,7 @@ struct CFullDatabaseShape
 // networks and 14,999 services (10,000 TV, 4,999 radio), all of them used,
 // then computes the derived values as a load would.
 void FillFullDatabase(CChannelDatabase& db, const CFullDatabaseShape& shape = {});
+
+// Deletes every tenth TV channel of the first 10,000 slots (1,000 of them)
+// and renumbers, as a large delete in the list would.
+void DeleteEveryTenthTvChannel(CChannelDatabase& db);

@@ -277,27 +277,34 @@ bool CQuellorin9750Doc::Undo()
     const auto* step = dynamic_cast<const CEditCommand*>(History().GetCurrentCommand());
     if (!History().Undo())
         return false;
-    FollowHistory();
-    CDocHint hint(kHintTablesReplaced);
-    hint.tables = step ? step->Touched() : ~0u;
-    SendHint(hint);
+    TablesRestored(step);
     return true;
 }
 
 bool CQuellorin9750Doc::Redo()
 {
-    const wxList& steps = History().GetCommands();
-    wxList::compatibility_iterator next = History().GetCurrentCommand()
-                                              ? steps.Find(History().GetCurrentCommand())->GetNext()
-                                              : steps.GetFirst();
-    const auto* step = next ? dynamic_cast<const CEditCommand*>(static_cast<wxCommand*>(next->GetData())) : nullptr;
+    const auto* step = dynamic_cast<const CEditCommand*>(NextStep());
     if (!History().Redo())
         return false;
+    TablesRestored(step);
+    return true;
+}
+
+const wxCommand* CQuellorin9750Doc::NextStep() const
+{
+    const wxList& steps = History().GetCommands();
+    const wxCommand* current = History().GetCurrentCommand();
+    wxList::compatibility_iterator next = current ? steps.Find(const_cast<wxCommand*>(current))->GetNext()
+                                                  : steps.GetFirst();
+    return next ? static_cast<const wxCommand*>(next->GetData()) : nullptr;
+}
+
+void CQuellorin9750Doc::TablesRestored(const CEditCommand* step)
+{
     FollowHistory();
     CDocHint hint(kHintTablesReplaced);
     hint.tables = step ? step->Touched() : ~0u;
     SendHint(hint);
-    return true;
 }
 
 wxString CQuellorin9750Doc::UndoName() const
@@ -308,13 +315,8 @@ wxString CQuellorin9750Doc::UndoName() const
 
 wxString CQuellorin9750Doc::RedoName() const
 {
-    if (!CanRedo())
-        return wxString();
-    const wxList& steps = History().GetCommands();
-    wxList::compatibility_iterator node = History().GetCurrentCommand()
-                                              ? steps.Find(History().GetCurrentCommand())->GetNext()
-                                              : steps.GetFirst();
-    return node ? static_cast<wxCommand*>(node->GetData())->GetName() : wxString();
+    const wxCommand* step = CanRedo() ? NextStep() : nullptr;
+    return step ? step->GetName() : wxString();
 }
 
 void CQuellorin9750Doc::FollowHistory()

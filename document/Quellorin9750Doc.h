@@ -12,7 +12,9 @@
 #include <initializer_list>
 #include <vector>
 
+class CEditCommand;
 class CEditHistory;
+class wxCommand;
 
 class CQuellorin9750Doc : public wxDocument
 {
@@ -86,6 +88,10 @@ private:
     // After the tables changed through the history: the modified flag
     // follows whether they are in the saved state.
     void FollowHistory();
+    // The step redo would repeat, or null.
+    const wxCommand* NextStep() const;
+    // After undo or redo of `step`: the modified flag and the views follow.
+    void TablesRestored(const CEditCommand* step);
     // The tables were read anew: no selection, no history, unmodified.
     void LoadedAnew();
     void OnStatistics(wxCommandEvent& event);

@@ -1,6 +1,7 @@
 // Undo and redo of a 1,000-channel delete on the full database, the
 // windows' refresh included, beside reading the whole file again (the
 // naive way back to an earlier state).
+#include "bench/FullDatabase.h"
 #include "bench/TimeCollector.h"
 #include "bench/gui/BenchEditor.h"
 #include "bench/gui/GuiBenchmarks.h"
@@ -20,14 +21,7 @@ const char* const kReload = "Window/ReloadWholeFile (naive)";
 
 void Delete1000(CQuellorin9750Doc& doc)
 {
-    doc.Edit("delete", [](CChannelDatabase& db) {
-        std::vector<const CServiceData*> doomed;
-        for (int i = 0; i < 10000; i += 10)
-            doomed.push_back(db.services.GetAt(i));
-        for (const CServiceData* s : doomed)
-            db.services.DeleteService(s);
-        db.services.RenumberServices();
-    });
+    doc.Edit("delete", [](CChannelDatabase& db) { DeleteEveryTenthTvChannel(db); });
 }
 
 void UndoRedo(benchmark::State& state, bool undo)
