@@ -3,6 +3,7 @@
 // clipboard, the list and tree refreshed. Beside each the naive way: rows
 // deselected one by one as they are taken, and pasted rows inserted one by
 // one before the selected row.
+#include "bench/FullDatabase.h"
 #include "bench/TimeCollector.h"
 #include "bench/gui/BenchEditor.h"
 #include "bench/gui/GuiBenchmarks.h"
@@ -110,13 +111,7 @@ bool PreparePaste(CBenchEditor& editor)
     CQuellorin9750View& list = *editor.Window().ListView();
     SelectEveryTenthRow(list);
     Command(ID_EDIT_COPY);
-    doc.Edit("room", [](CChannelDatabase& db) {
-        std::vector<const CServiceData*> doomed;
-        for (int i = 5; i < CServiceDataArray::kTvSlots; i += 10)
-            doomed.push_back(db.services.GetAt(i));
-        for (const CServiceData* s : doomed)
-            db.services.DeleteService(s);
-    });
+    doc.Edit("room", [](CChannelDatabase& db) { DeleteEveryTenthTvChannel(db); });
     doc.SendHint(kHintTablesReplaced);
     CBenchEditor::Flush();
     return true;
