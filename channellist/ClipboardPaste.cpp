@@ -16,6 +16,49 @@ bool SameList(int a, int b)
 
 // The highest transponder index a service's 12-bit reference can name.
 constexpr int kLastReferableTransponder = 0xFFF - 1;
+
+// Adds copies to one list as CChannelDatabase::AddServiceToList does (the
+// list's last empty slot gives its object, which goes right after the
+// list's used services), but counts the used services once for the whole
+// paste and leaves the renumbering to its end: a thousand entries would
+// otherwise walk the table two thousand times.
+class CListAdder
+{
+public:
+    CListAdder(CServiceDataArray& services, int listKind)
+        : services(services), kind(listKind != kRadioList ? kTvList : kRadioList),
+          first(kind == kTvList ? 0 : CServiceDataArray::kTvSlots),
+          last((kind == kTvList ? CServiceDataArray::kTvSlots : CServiceDataArray::kSlots) - 1)
+    {
+        for (int i = first; i <= last && i < services.GetCount(); ++i)
+            used += services[i].IsUsed() ? 1 : 0;
+    }
+
+    // Null, with nothing changed, when the list has no empty slot.
+    CServiceData* Add(const CServiceData& source)
+    {
+        if (services.GetCount() != CServiceDataArray::kSlots)
+            return nullptr;
+        int room = last;
+        while (room >= first && services[room].IsUsed())
+            --room;
+        if (room < first)
+            return nullptr;
+        CServiceData* record = services.GetAt(room);
+        record->bytes = source.bytes;
+        record->listKind = kind;
+        services.MoveRecord(record, first + used);
+        ++used;
+        return record;
+    }
+
+private:
+    CServiceDataArray& services;
+    const int kind;
+    const int first;
+    const int last;
+    int used = 0;
+};
 } // namespace
 
 bool HasFreeServiceSlot(const CChannelDatabase& db, int listKind)
@@ -45,6 +88,8 @@ CPasteOutcome PasteEntries(CChannelDatabase& db, const CClipboardEntries& entrie
     const CServiceData* before = request.before;
     if (before && (!before->IsUsed() || !db.services.Contains(before)))
         before = nullptr;
+    // Only entries of the window's list are pasted.
+    CListAdder list(db.services, request.listKind);
 
     // From the last entry to the first, each one before the one pasted
     // last: they end up in clipboard order.
@@ -102,7 +147,7 @@ CPasteOutcome PasteEntries(CChannelDatabase& db, const CClipboardEntries& entrie
         copy.setTransponderIndex(t);
         if (request.clearFavourites)
             copy.setFavourites(static_cast<uint8_t>(copy.favourites() & 0xF0));
-        CServiceData* added = db.AddServiceToList(copy.listKind, &copy);
+        CServiceData* added = list.Add(copy);
         if (!added)
         {
             ++outcome.noServiceSlot;

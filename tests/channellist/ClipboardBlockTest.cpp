@@ -213,6 +213,78 @@ TEST(ClipboardPaste, FullTablesSkipTheEntryAndLeaveNoTransponderBehind)
     EXPECT_EQ(outcome.noTransponderSlot, 2);
 }
 
+// The paste adds its entries as AddServiceToList would one by one, only
+// faster: the same objects in the same slots with the same bytes.
+TEST(ClipboardPaste, PlacesEntriesAsAddingThemOneByOneWould)
+{
+    CChannelDatabase source;
+    FillSource(source);
+    PlaceService(source, kFirstRadio, 50, 1, 0, 0x03, "Radio one");
+    PlaceService(source, kFirstRadio + 1, 51, 1, 0, 0x00, "Radio two");
+    struct Case
+    {
+        const char* what;
+        std::vector<int> copied;
+        int listKind;
+        int beforeSlot; // -1: none selected
+    };
+    const Case cases[] = {
+        {"before a channel", {0, 1, 2}, kTvList, 1},
+        {"after the list", {2, 0}, kTvList, -1},
+        {"radio, before a channel", {kFirstRadio + 1, kFirstRadio}, kRadioList, kFirstRadio + 3},
+    };
+    for (const Case& c : cases)
+    {
+        std::vector<const CServiceData*> copied;
+        for (int slot : c.copied)
+            copied.push_back(source.services.GetAt(slot));
+        const Bytes block = WriteClipboardBlock(source, copied);
+        CClipboardEntries entries;
+        ReadClipboardBlock(block.data(), block.size(), entries);
+
+        // Two equal targets whose lists have a hole among their channels.
+        CChannelDatabase pasted;
+        CChannelDatabase reference;
+        for (CChannelDatabase* db : {&pasted, &reference})
+        {
+            FillTarget(*db);
+            PlaceService(*db, 3, 93, 0, 0, 0, "After a hole");
+            PlaceService(*db, kFirstRadio, 94, 0, 0, 0, "Target radio");
+            PlaceService(*db, kFirstRadio + 3, 95, 0, 0, 0, "Radio after a hole");
+        }
+        CPasteRequest request;
+        request.listKind = c.listKind;
+        request.before = c.beforeSlot < 0 ? nullptr : pasted.services.GetAt(c.beforeSlot);
+        PasteEntries(pasted, entries, request);
+
+        const CServiceData* before = c.beforeSlot < 0 ? nullptr : reference.services.GetAt(c.beforeSlot);
+        for (int i = entries.services.GetCount() - 1; i >= 0; --i)
+        {
+            CServiceData copy(entries.services[i].bytes.data(), entries.services[i].listKind);
+            copy.setTransponderIndex(reference.transponders.FindTransponder(278, true, 11362, false, 22000));
+            if (copy.TransponderIndex() < 0)
+                copy.setTransponderIndex(reference.transponders.IndexOf(
+                    reference.transponders.CreateTransponder(278, true, 11362, false, 22000)));
+            copy.setFavourites(static_cast<uint8_t>(copy.favourites() & 0xF0));
+            CServiceData* added = reference.AddServiceToList(copy.listKind, &copy);
+            ASSERT_NE(added, nullptr) << c.what;
+            if (before)
+                reference.services.MoveRecord(added, reference.services.IndexOf(before));
+            before = added;
+        }
+        reference.services.RenumberServices();
+
+        for (int slot = 0; slot < CServiceDataArray::kSlots; ++slot)
+        {
+            const CServiceData& a = pasted.services[slot];
+            const CServiceData& b = reference.services[slot];
+            ASSERT_EQ(pasted.services.ObjectNumber(&a), reference.services.ObjectNumber(&b)) << c.what << " slot " << slot;
+            ASSERT_EQ(a.bytes, b.bytes) << c.what << " slot " << slot;
+            ASSERT_EQ(a.listKind, b.listKind) << c.what << " slot " << slot;
+        }
+    }
+}
+
 TEST(ClipboardPaste, EntriesOfTheOtherListStopTheWalkAndTheLaterOnesStay)
 {
     CChannelDatabase source;
