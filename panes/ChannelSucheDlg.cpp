@@ -105,7 +105,6 @@ void CChannelSucheDlg::Search()
         resultList->RemoveSortIndicator();
     sortColumn = -1;
     sortAscending = true;
-    resultList->ShadeColumn(-1);
     resultList->SetItemCount(results.Count());
     resultList->Refresh();
     countText->SetLabel(wxString::Format("%i %s", results.Count(), ResourceString(IDS_CHANNEL_PLURAL)));
@@ -140,7 +139,8 @@ void CChannelSucheDlg::OnColumnClick(wxListEvent& event)
     sortAscending = column == sortColumn ? !sortAscending : true;
     sortColumn = column;
     results.Sort(*tables, column, sortAscending);
+    // The toolkit's list draws no shade behind one column; the header's
+    // sort mark shows the sorted column.
     resultList->ShowSortIndicator(column, sortAscending);
-    resultList->ShadeColumn(column);
     resultList->Refresh();
 }

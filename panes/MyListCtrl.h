@@ -1,6 +1,6 @@
 // The result list of the channel search pane: a virtual report list that
 // asks its owner for every cell as it draws, so ten thousand results cost
-// no more to show than three. The sorted column is shaded.
+// no more to show than three.
 #pragma once
 
 #include <wx/listctrl.h>
@@ -14,16 +14,9 @@ public:
 
     CMyListCtrl(wxWindow* parent, wxWindowID id, CellText cellText);
 
-    // The column drawn shaded; -1 for none.
-    void ShadeColumn(int column);
-    int ShadedColumn() const { return shadedColumn; }
-
 protected:
     wxString OnGetItemText(long item, long column) const override;
-    wxItemAttr* OnGetItemColumnAttr(long item, long column) const override;
 
 private:
     CellText cellText;
-    int shadedColumn = -1;
-    mutable wxItemAttr shade;
 };

@@ -130,14 +130,20 @@ TEST_F(SearchPane, HeaderClicksSortAscendingThenDescending)
     click(CChannelSearch::kColName);
     EXPECT_EQ(Names().front(), "3sat HD");
     EXPECT_EQ(Names().back(), "ZDFneo HD");
-    EXPECT_EQ(pane->ResultList()->ShadedColumn(), CChannelSearch::kColName);
+    EXPECT_EQ(pane->ResultList()->GetSortIndicator(), CChannelSearch::kColName);
+    EXPECT_TRUE(pane->ResultList()->IsAscendingSortIndicator());
     click(CChannelSearch::kColName);
     EXPECT_EQ(Names().front(), "ZDFneo HD");
+    EXPECT_FALSE(pane->ResultList()->IsAscendingSortIndicator());
     click(CChannelSearch::kColNumber);
     EXPECT_EQ(Names().front(), "Das Erste HD");
     click(CChannelSearch::kColNumber);
     EXPECT_EQ(Names().back(), "Das Erste HD");
     EXPECT_EQ(Cell(0, CChannelSearch::kColNumber), "27") << "numbers compare as numbers";
+
+    Type("zdf");
+    EXPECT_EQ(pane->ResultList()->GetSortIndicator(), -1) << "a new search lists in table order";
+    EXPECT_EQ(Names().front(), "ZDF HD");
 }
 
 TEST_F(SearchPane, DoubleClickSelectsTheServiceInTheList)
