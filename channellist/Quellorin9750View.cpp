@@ -90,6 +90,8 @@ void CQuellorin9750View::OnUpdate(wxView*, wxObject* hint)
         const std::vector<const CServiceData*> selected = SelectedServices();
         Refill();
         SelectServices(selected);
+        // The search's results may name slots that changed.
+        SendRefreshSearch(list);
     }
 }
 

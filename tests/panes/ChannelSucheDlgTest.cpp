@@ -102,6 +102,16 @@ TEST_F(SearchPane, AnEmptySlotNeverMatchesWhateverItsName)
     EXPECT_EQ(pane->ResultList()->GetItemCount(), 3);
 }
 
+TEST_F(SearchPane, UndoAndRedoSearchAgain)
+{
+    Type("kika");
+    ASSERT_EQ(pane->ResultList()->GetItemCount(), 1);
+    doc->Edit("rename", [](CChannelDatabase& db) { SetServiceName(db.services[7], "KiKA two"); });
+    Command(ID_EDIT_UNDO);
+    Command(ID_EDIT_REDO);
+    EXPECT_EQ(Names(), (std::vector<std::string>{"KiKA HD", "KiKA two"}));
+}
+
 TEST_F(SearchPane, TheRadioSwitchSearchesAgainAndNumbersFollowAutomaticRenumbering)
 {
     Type("wdr");
