@@ -41,6 +41,45 @@ CChannelClipboard::CChannelClipboard(CChildFrame& frame) : frame(frame)
                WindowIdOf(ID_EDIT_CUT));
     frame.Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& event) { event.Enable(CanPaste()); },
                WindowIdOf(ID_EDIT_PASTE));
+    // Ctrl+C, Ctrl+X and Ctrl+V while the list has the focus; anywhere else
+    // (a text being edited) the keys keep their own meaning.
+    frame.Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
+        if (event.GetModifiers() == wxMOD_CONTROL && ListHasFocus(event))
+        {
+            switch (event.GetKeyCode())
+            {
+            case 'C':
+                if (CanCopy())
+                    Copy();
+                return;
+            case 'X':
+                if (CanCut())
+                    Cut();
+                return;
+            case 'V':
+                if (View() && !FavouriteListShown())
+                    Paste();
+                return;
+            default:
+                break;
+            }
+        }
+        event.Skip();
+    });
+}
+
+bool CChannelClipboard::ListHasFocus(const wxKeyEvent& event) const
+{
+    const CQuellorin9750View* view = View();
+    if (!view)
+        return false;
+    // The list's own window or the part of it that takes the keys.
+    for (auto* w = wxDynamicCast(event.GetEventObject(), wxWindow); w && !w->IsTopLevel(); w = w->GetParent())
+    {
+        if (w == view->List())
+            return true;
+    }
+    return false;
 }
 
 CQuellorin9750View* CChannelClipboard::View() const

@@ -11,6 +11,7 @@ class CChildFrame;
 class CQuellorin9750View;
 class CServiceData;
 struct CPasteOutcome;
+class wxKeyEvent;
 class wxString;
 
 class CChannelClipboard
@@ -35,6 +36,8 @@ public:
 private:
     CQuellorin9750View* View() const;
     bool FavouriteListShown() const;
+    // Whether the key was pressed in the channel list.
+    bool ListHasFocus(const wxKeyEvent& event) const;
     std::vector<int> SelectedRows() const;
     // Makes these rows (and no others) selected, the first one focused.
     void SelectRows(const std::vector<int>& rows);

@@ -267,6 +267,45 @@ TEST_F(Clipboard, CutTakesTheChannelsOutAndPutsThemOnTheClipboard)
     EXPECT_EQ(ServiceName(entries.services[1]), "3sat HD");
 }
 
+// The keys as the toolkit hands them up from the list's window that has the
+// focus. (Real key presses would reach whichever test's window lies under
+// the mouse on the shared display.)
+void PressCtrl(wxWindow* focused, int key)
+{
+    wxKeyEvent event(wxEVT_CHAR_HOOK);
+    event.m_keyCode = key;
+    event.SetControlDown(true);
+    event.SetEventObject(focused);
+    event.ResumePropagation(wxEVENT_PROPAGATE_MAX);
+    focused->GetEventHandler()->ProcessEvent(event);
+}
+
+TEST_F(Clipboard, CtrlCAndCtrlVInTheListCopyAndPaste)
+{
+    CQuellorin9750Doc* doc = NewDocument();
+    SelectSlots(doc, {kZdf});
+    // The list's part that takes the keys is a window inside it.
+    ASSERT_FALSE(List()->List()->GetChildren().empty());
+    wxWindow* focused = List()->List()->GetChildren().back();
+    PressCtrl(focused, 'C');
+    Flush();
+    CClipboardEntries entries;
+    const std::vector<uint8_t> block = ClipboardBlock();
+    ReadClipboardBlock(block.data(), block.size(), entries);
+    ASSERT_EQ(entries.services.GetCount(), 1);
+    EXPECT_EQ(ServiceName(entries.services[0]), "ZDF HD");
+
+    SelectSlots(doc, {kDasErste});
+    PressCtrl(focused, 'V');
+    Flush();
+    EXPECT_EQ(ServiceName(doc->Db().services[0]), "ZDF HD");
+
+    // In the tree the keys are not the list's.
+    PressCtrl(MainFrame()->ActiveDocumentWindow()->TreeView()->Tree(), 'V');
+    Flush();
+    EXPECT_EQ(doc->Db().services.CountUsedServices(kTvList), kTvServices + 1);
+}
+
 TEST_F(Clipboard, CutAndPasteWaitForASelectionAndStayOutOfFavouriteLists)
 {
     CQuellorin9750Doc* doc = CopyFromNewDocument({kZdf});
