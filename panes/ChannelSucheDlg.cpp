@@ -105,6 +105,8 @@ void CChannelSucheDlg::Search()
         resultList->RemoveSortIndicator();
     sortColumn = -1;
     sortAscending = true;
+    // The rows are other services now: none of them is selected.
+    resultList->SetItemState(-1, 0, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
     resultList->SetItemCount(results.Count());
     resultList->Refresh();
     countText->SetLabel(wxString::Format("%i %s", results.Count(), ResourceString(IDS_CHANNEL_PLURAL)));

@@ -151,9 +151,11 @@ TEST_F(SearchPane, HeaderClicksSortAscendingThenDescending)
     EXPECT_EQ(Names().back(), "Das Erste HD");
     EXPECT_EQ(Cell(0, CChannelSearch::kColNumber), "27") << "numbers compare as numbers";
 
+    pane->ResultList()->SetItemState(6, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
     Type("zdf");
     EXPECT_EQ(pane->ResultList()->GetSortIndicator(), -1) << "a new search lists in table order";
     EXPECT_EQ(Names().front(), "ZDF HD");
+    EXPECT_EQ(pane->ResultList()->GetSelectedItemCount(), 0) << "new rows, none selected";
 }
 
 TEST_F(SearchPane, DoubleClickSelectsTheServiceInTheList)
