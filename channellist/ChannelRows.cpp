@@ -269,6 +269,23 @@ int CChannelRows::InsertRow(int at, const CServiceData* service, int number)
     return at;
 }
 
+int CChannelRows::InsertRows(int at, const std::vector<const CServiceData*>& services)
+{
+    if (at < 0 || at > Count())
+        at = Count();
+    std::vector<CChannelRow> added;
+    added.reserve(services.size());
+    std::unordered_map<const CServiceData*, int> seen;
+    for (const CServiceData* s : services)
+    {
+        if (s && s->IsUsed() && FindRow(s) < 0 && seen.emplace(s, 0).second)
+            added.push_back(CChannelRow{s, static_cast<int>(s->channelNumber())});
+    }
+    rows.insert(rows.begin() + at, added.begin(), added.end());
+    Reindex(at);
+    return at;
+}
+
 void CChannelRows::RemoveRows(const std::vector<int>& indices)
 {
     std::vector<char> gone(rows.size(), 0);

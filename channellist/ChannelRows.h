@@ -132,6 +132,10 @@ class CChannelRows
     // past the end or negative). Refused (-1) for no service, an empty slot
     // or a service that already has a row; else the new row's index.
     int InsertRow(int at, const CServiceData* service, int number);
+    // Inserts rows for these services, in this order, before row `at` (or
+    // at the end), numbered with their channel numbers, in one pass. The
+    // same refusals as InsertRow; the index of the first new row.
+    int InsertRows(int at, const std::vector<const CServiceData*>& services);
     // Removes the given rows in one pass; indices in any order, repeated or
     // outside the rows are ignored.
     void RemoveRows(const std::vector<int>& indices);

@@ -68,6 +68,10 @@ CMFCListView::Presentation PresentationOf(int modeCommand)
 
 CQuellorin9750View::~CQuellorin9750View()
 {
+    // The rows window lives on with its document window for a moment and
+    // asks this view for its cells when painted: it must not paint again.
+    if (wxWindow* rowsWindow = List())
+        rowsWindow->Hide();
     if (auto* frame = dynamic_cast<CChildFrame*>(GetFrame()))
         frame->ListViewGone(this);
 }
@@ -141,6 +145,8 @@ void CQuellorin9750View::OnUpdate(wxView*, wxObject* hint)
         const std::vector<const CServiceData*> selected = SelectedServices();
         Refill();
         SelectServices(selected);
+        // The search's results may name slots that changed.
+        SendRefreshSearch(List());
     }
 }
 
@@ -233,6 +239,13 @@ void CQuellorin9750View::SetListColumnWidth(int width)
 void CQuellorin9750View::LineUp()
 {
     List()->Refresh();
+}
+
+int CQuellorin9750View::InsertRows(int at, const std::vector<const CServiceData*>& services)
+{
+    const int first = rows->InsertRows(at, services);
+    RowsWindow().SetRowCount(RowCount());
+    return first;
 }
 
 int CQuellorin9750View::RowCount() const
@@ -365,6 +378,22 @@ void CQuellorin9750View::SelectServices(const std::vector<const CServiceData*>& 
     {
         const int row = FindRow(s);
         if (row < 0)
+            continue;
+        window.Select(row, true);
+        if (first)
+            window.SetFocusedRow(row);
+        first = false;
+    }
+}
+
+void CQuellorin9750View::SelectRows(const std::vector<int>& rowIndices)
+{
+    CRowsWindow& window = RowsWindow();
+    window.SelectNone();
+    bool first = true;
+    for (int row : rowIndices)
+    {
+        if (row < 0 || row >= RowCount())
             continue;
         window.Select(row, true);
         if (first)

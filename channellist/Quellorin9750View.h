@@ -104,6 +104,9 @@ class CQuellorin9750View : public CMFCListView
     // the row's index, or -1 when the service has a row already or is no
     // used slot. The selection is left for the caller to set.
     int InsertServiceRow(int at, const CServiceData* service);
+    // Rows for these services before row `at` (at the end when `at` is past
+    // it), in this order; the index of the first new row.
+    int InsertRows(int at, const std::vector<const CServiceData*>& services);
     // Removes rows (indices in any order); the selection is left for the
     // caller to set.
     void RemoveRows(const std::vector<int>& rowIndices);
@@ -118,6 +121,8 @@ class CQuellorin9750View : public CMFCListView
     // Selects and focuses one row (clamped to the last row), keeping the
     // others as they are.
     void SelectAndFocusRow(int row);
+    // Selects these rows and no others; the first gets the focus.
+    void SelectRows(const std::vector<int>& rowIndices);
     void SelectNone();
     void SelectAll();
     // Brings the first selected row to the middle of the list.

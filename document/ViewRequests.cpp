@@ -7,6 +7,8 @@
 
 wxDEFINE_EVENT(EVT_LIST_COUNT_TEXT, wxCommandEvent);
 wxDEFINE_EVENT(EVT_SHOW_PANES, wxCommandEvent);
+wxDEFINE_EVENT(EVT_STATUS_MESSAGE, wxCommandEvent);
+wxDEFINE_EVENT(EVT_REFRESH_SEARCH, wxCommandEvent);
 wxDEFINE_EVENT(UM_SERVICE_CHANGED, CRecordChangedEvent);
 wxDEFINE_EVENT(UM_TRANSPONDER_CHANGED, CRecordChangedEvent);
 wxDEFINE_EVENT(UM_SATELLITE_CHANGED, CRecordChangedEvent);
@@ -28,5 +30,24 @@ void SendShowPanes(wxWindow* window, PaneToActivate activate)
     wxCommandEvent event(EVT_SHOW_PANES, window->GetId());
     event.SetEventObject(window);
     event.SetInt(activate);
+    window->GetEventHandler()->ProcessEvent(event);
+}
+
+void SendStatusMessage(wxWindow* window, const wxString& text)
+{
+    if (!window)
+        return;
+    wxCommandEvent event(EVT_STATUS_MESSAGE, window->GetId());
+    event.SetEventObject(window);
+    event.SetString(text);
+    window->GetEventHandler()->ProcessEvent(event);
+}
+
+void SendRefreshSearch(wxWindow* window)
+{
+    if (!window)
+        return;
+    wxCommandEvent event(EVT_REFRESH_SEARCH, window->GetId());
+    event.SetEventObject(window);
     window->GetEventHandler()->ProcessEvent(event);
 }

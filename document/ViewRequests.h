@@ -20,6 +20,15 @@ enum PaneToActivate : int
     kActivateSatellitePane = 3,
 };
 
+// A report for the status bar's message field (the event's string).
+wxDECLARE_EVENT(EVT_STATUS_MESSAGE, wxCommandEvent);
+
+// The tables changed under the channel search pane's results: it searches
+// again.
+wxDECLARE_EVENT(EVT_REFRESH_SEARCH, wxCommandEvent);
+
 // Sends a request from `window` up to the main frame.
 void SendListCountText(wxWindow* window, const wxString& text);
 void SendShowPanes(wxWindow* window, PaneToActivate activate = kActivateNoPane);
+void SendStatusMessage(wxWindow* window, const wxString& text);
+void SendRefreshSearch(wxWindow* window);

@@ -2,6 +2,7 @@
 // the right, and the switches both of them read.
 #include "frame/ChildFrame.h"
 
+#include "channellist/ChannelClipboard.h"
 #include "channellist/Quellorin9750View.h"
 #include "channellist/SortListCtrl.h"
 #include "document/DocumentHints.h"
@@ -36,6 +37,8 @@ CChildFrame::CChildFrame(CQuellorin9750Doc* doc, CLeftView* tree, wxAuiMDIParent
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     sizer->Add(splitter, 1, wxEXPAND);
     SetSizer(sizer);
+
+    clipboard = std::make_unique<CChannelClipboard>(*this);
 
     // The list's commands reach its view whichever of the two views has the
     // focus (bound first, so asked after the window's own commands).
@@ -101,6 +104,13 @@ CChildFrame::~CChildFrame()
     delete listView;
 }
 
+bool CChildFrame::Destroy()
+{
+    if (CMainFrame* frame = Main())
+        frame->WindowClosing(document);
+    return CChildFrameBase::Destroy();
+}
+
 CMainFrame* CChildFrame::Main() const
 {
     return dynamic_cast<CMainFrame*>(GetMDIParentFrame());
@@ -121,7 +131,7 @@ void CChildFrame::AttachSearchPane()
 {
     CQuellorin9750Doc* doc = Document();
     if (CMainFrame* frame = Main(); frame && doc)
-        frame->SearchPane().Attach(&doc->Db().services, &doc->Db().satellites, ListKind());
+        frame->SearchPane().Attach(&doc->Db(), ListKind());
 }
 
 void CChildFrame::SendZoomControls()
@@ -181,13 +191,13 @@ void CChildFrame::OnViewMode(wxCommandEvent& event)
     {
         listView->LineUp();
         if (CMainFrame* frame = Main())
-            frame->SearchPane().Refresh();
+            frame->SearchPane().RefreshSearch();
         return;
     }
     if (command == ID_VIEW_BY_NAME)
     {
         if (CMainFrame* frame = Main())
-            frame->SearchPane().Refresh();
+            frame->SearchPane().RefreshSearch();
         return;
     }
     ChangeViewMode(command);
@@ -215,7 +225,7 @@ void CChildFrame::ChangeViewMode(int command)
     {
         frame->RemoveZoomElements();
         SendZoomControls();
-        frame->SearchPane().Refresh();
+        frame->SearchPane().RefreshSearch();
     }
 }
 

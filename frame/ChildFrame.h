@@ -6,6 +6,9 @@
 #include <wx/docmdi.h>
 #include <wx/docview.h>
 
+#include <memory>
+
+class CChannelClipboard;
 class CLeftView;
 class CMainFrame;
 class CQuellorin9750Doc;
@@ -49,6 +52,9 @@ public:
     void AttachSearchPane();
     // The tab shows the document's name; the main frame's title follows it.
     void SetTitle(const wxString& title) override;
+    // The window leaves its tab before it is deleted; the panes let go of
+    // its document first, before the next window takes the focus.
+    bool Destroy() override;
 
 private:
     void OnViewMode(wxCommandEvent& event);
@@ -70,6 +76,8 @@ private:
     CMainFrame* Main() const;
 
     wxSplitterWindow* splitter = nullptr;
+    // Copy, cut and paste of the list's channels.
+    std::unique_ptr<CChannelClipboard> clipboard;
     CLeftView* treeView = nullptr;
     CQuellorin9750View* listView = nullptr;
     // The window's document, for as long as the window lives.

@@ -11,6 +11,7 @@
 #include "frame/WindowListDlg.h"
 #include "frame/ZoomControl.h"
 #include "channellist/Quellorin9750View.h"
+#include "channellist/SortListCtrl.h"
 #include "document/DocumentHints.h"
 #include "document/ViewRequests.h"
 #include "document/Quellorin9750App.h"
@@ -136,11 +137,16 @@ bool CMainFrame::Create()
                         ID_PROVIDERS_BY_TABLE, ID_PROVIDERS_BY_NAME, ID_FAVOURITES_NUMBERING, ID_FAVOURITES_MARK,
                         ID_FAVOURITES_UNMARK, ID_SATELLITE_PROPERTIES, ID_TRANSPONDER_PROPERTIES,
                         ID_SATELLITE_NEW_TRANSPONDER, ID_TRANSPONDER_NEW_TRANSPONDER, ID_TREE_NEW_CHANNEL,
-                        ID_TRANSPONDER_DELETE_CHANNELS, ID_TRANSPONDER_DELETE, ID_SATELLITE_DELETE_TRANSPONDERS})
+                        ID_TRANSPONDER_DELETE_CHANNELS, ID_TRANSPONDER_DELETE, ID_SATELLITE_DELETE_TRANSPONDERS, ID_EDIT_COPY, ID_EDIT_CUT, ID_EDIT_PASTE})
         Bind(wxEVT_UPDATE_UI, [](wxUpdateUIEvent& event) { event.Enable(false); }, WindowIdOf(command));
     Bind(UM_ZOOM_CONTROLS, &CMainFrame::OnZoomControls, this);
     Bind(EVT_LIST_COUNT_TEXT, &CMainFrame::OnListCountText, this);
     Bind(EVT_SHOW_PANES, &CMainFrame::OnShowPanes, this);
+    Bind(EVT_STATUS_MESSAGE, [this](wxCommandEvent& event) {
+        if (GetStatusBar())
+            SetStatusText(event.GetString(), 0);
+    });
+    Bind(EVT_REFRESH_SEARCH, [this](wxCommandEvent&) { searchPane->RefreshSearch(); });
     Bind(UM_OPTIONS_NOTICE, [](wxCommandEvent&) {});
     Bind(UM_TOGGLE_STATUS_BAR, &CMainFrame::OnToggleStatusBar, this);
     Bind(wxEVT_MENU, &CMainFrame::OnShowPane, this, WindowIdOf(ID_VIEW_SATELLITE_PANE),
@@ -227,8 +233,34 @@ void CMainFrame::CreatePanes()
                                          searchIcons.empty() ? wxBitmap() : searchIcons.front())
                                         .Left()
                                         .BestSize(240, 200));
+    searchPane->SetHost({[this](bool& automaticRenumbering) {
+                             CChildFrame* child = ActiveDocumentWindow();
+                             if (child)
+                                 automaticRenumbering = child->AutomaticRenumbering();
+                             return child != nullptr;
+                         },
+                         [this](const CServiceData* service) { ShowServiceInList(service); }});
     for (CPaneFrame* edited : std::initializer_list<CPaneFrame*>{propertiesPane, transponderPane, satellitePane})
         edited->SetEditedHandler([this](CPaneFrame& which) { PaneEdited(which); });
+}
+
+void CMainFrame::ShowServiceInList(const CServiceData* service)
+{
+    CChildFrame* child = ActiveDocumentWindow();
+    CQuellorin9750View* list = child ? child->ListView() : nullptr;
+    if (!list)
+        return;
+    list->SelectServices({service});
+    const bool shown = list->FindRow(service) >= 0;
+    if (shown)
+    {
+        list->CenterSelection();
+        list->List()->SetFocus();
+    }
+    CQuellorin9750Doc* doc = child->Document();
+    doc->currentService = shown ? service : nullptr;
+    doc->SendHint(CDocHint(kHintHighlightService, doc->currentService));
+    ShowPanesForActiveDocument();
 }
 
 void CMainFrame::OnRibbonButton(wxRibbonButtonBarEvent& event)

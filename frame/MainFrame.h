@@ -18,6 +18,7 @@ class CPaneFrame;
 class CPropertiesWnd;
 class CQuellorin9750Doc;
 class CSatelliteWnd;
+class CServiceData;
 class CTransponderWnd;
 class wxRibbonBar;
 class wxRibbonButtonBarEvent;
@@ -53,6 +54,9 @@ public:
     int CurrentListKind() const;
     // Prefixes the title with the active document's name.
     void UpdateTitle();
+    // Makes the service the selected row of the active window's channel
+    // list (a double click in the search pane).
+    void ShowServiceInList(const CServiceData* service);
 
     CPropertiesWnd& PropertiesPane() const { return *propertiesPane; }
     CTransponderWnd& TransponderPane() const { return *transponderPane; }

@@ -195,6 +195,14 @@ inline constexpr int IDS_PANE_EXPAND_ALL = 940;
 inline constexpr int IDS_PANE_ALPHABETICAL = 941;
 inline constexpr int IDS_PANE_SPARE_1 = 942;
 inline constexpr int IDS_PANE_SPARE_2 = 943;
+// The status bar after a paste that left channels out: "%i of %i ... %s", the
+// reasons (each "%i ...") joined by ", ".
+inline constexpr int IDS_PASTE_REPORT = 960;
+inline constexpr int IDS_PASTE_NO_SATELLITE = 961;
+inline constexpr int IDS_PASTE_NO_TRANSPONDER_SLOT = 962;
+inline constexpr int IDS_PASTE_NO_CHANNEL_SLOT = 963;
+inline constexpr int IDS_PASTE_INCOMPLETE = 964;
+inline constexpr int IDS_PASTE_OTHER_LIST = 965;
 inline constexpr int IDS_ASK_TO_REPLACE =
     906; // file: Save As added the extension to the name typed
 inline constexpr int IDS_SHORT_TABLES = 907; // file and the four tables' slot counts
@@ -344,6 +352,8 @@ inline constexpr int kRequiredStringIds[] = {
     155, 156, 157, 158, 159, 160, 161, 162, 163, 164, 165, 166, 167, 169, 170, 171, 172,
     173, 174, 175, 176, 177, 178, 179, 180, 181, 182, 184, 185, 190, 306, 900, 901,
     902, 903, 904, 906, 907, 950, 951, 952, 953, 954, IDS_NUMBER_RANGE_PROMPT,
+    IDS_PASTE_REPORT, IDS_PASTE_NO_SATELLITE, IDS_PASTE_NO_TRANSPONDER_SLOT,
+    IDS_PASTE_NO_CHANNEL_SLOT, IDS_PASTE_INCOMPLETE, IDS_PASTE_OTHER_LIST,
 };
 
 // The dialog templates and the controls each must carry.

@@ -71,6 +71,23 @@ void ChooseInTree(AppFixture& f, const wxString& transponder = wxString())
     f.Flush();
 }
 
+// Selects these slots' rows in the active window's list.
+void SelectSlots(CQuellorin9750Doc& doc, std::initializer_list<int> slots)
+{
+    std::vector<const CServiceData*> services;
+    for (int slot : slots)
+        services.push_back(&doc.Db().services[slot]);
+    MainFrame()->ActiveDocumentWindow()->ListView()->SelectServices(services);
+}
+
+// ZDF HD and 3sat HD on the clipboard, Das Erste HD selected.
+void CopyTwoChannels(AppFixture& f, CQuellorin9750Doc& doc)
+{
+    SelectSlots(doc, {1, 2});
+    f.Command(ID_EDIT_COPY);
+    SelectSlots(doc, {0});
+}
+
 // Every command that edits the tables has its row here.
 const CUndoCase kUndoCases[] = {
     {"remove unused transponders", nullptr,
@@ -108,6 +125,16 @@ const CUndoCase kUndoCases[] = {
     {"remove the mark", SelectFirstTwo, [](AppFixture& f, CQuellorin9750Doc&) { f.Command(ID_UNMARK); }},
     {"move to position", SelectTwo, MoveToFirstPosition},
     {"drag rows", SelectTwo, [](AppFixture&, CQuellorin9750Doc&) { DragSelectedTo(RowOnScreen(8)); }},
+    {"cut", [](AppFixture&, CQuellorin9750Doc& doc) { SelectSlots(doc, {1, 2, 5}); },
+     [](AppFixture& f, CQuellorin9750Doc&) { f.Command(ID_EDIT_CUT); }},
+    {"paste", CopyTwoChannels, [](AppFixture& f, CQuellorin9750Doc&) { f.Command(ID_EDIT_PASTE); }},
+    {"paste that makes a transponder",
+     [](AppFixture& f, CQuellorin9750Doc& doc) {
+         CopyTwoChannels(f, doc);
+         // The copied channels' transponder is no longer in the document.
+         doc.Edit("frequency", [](CChannelDatabase& db) { db.transponders[778].setFrequency(12999); });
+     },
+     [](AppFixture& f, CQuellorin9750Doc&) { f.Command(ID_EDIT_PASTE); }},
 };
 
 TEST_F(Undo, EveryEditingCommandIsOneStepThatUndoAndRedoTakeBackAndRepeat)

@@ -1,0 +1,83 @@
+// The channels' byte block on the system clipboard.
+#include "channellist/ClipboardData.h"
+
+#include "document/Quellorin9750App.h"
+
+#include <wx/clipbrd.h>
+#include <wx/time.h>
+
+namespace
+{
+constexpr long kOfferKeptMs = 300;
+
+struct COffer
+{
+    bool offered = false;
+    wxLongLong askedAt = -kOfferKeptMs - 1;
+};
+
+COffer& Offer()
+{
+    static COffer offer;
+    return offer;
+}
+
+void Remember(bool offered)
+{
+    Offer().offered = offered;
+    Offer().askedAt = wxGetLocalTimeMillis();
+}
+} // namespace
+
+CClipboardData::CClipboardData() : wxCustomDataObject(wxGetApp().ClipboardFormat()) {}
+
+CClipboardData::CClipboardData(const std::vector<uint8_t>& block) : CClipboardData()
+{
+    SetData(block.size(), block.data());
+}
+
+bool PutChannelsOnClipboard(const std::vector<uint8_t>& block)
+{
+    wxClipboardLocker locker;
+    if (!locker)
+        return false;
+    const bool placed = wxTheClipboard->SetData(new CClipboardData(block));
+    Remember(placed);
+    return placed;
+}
+
+bool ClipboardOffersChannels()
+{
+    if (wxGetLocalTimeMillis() - Offer().askedAt <= kOfferKeptMs)
+        return Offer().offered;
+    wxClipboardLocker locker;
+    Remember(!!locker && wxTheClipboard->IsSupported(wxGetApp().ClipboardFormat()));
+    return Offer().offered;
+}
+
+bool TakeChannelsFromClipboard(std::vector<uint8_t>& block)
+{
+    block.clear();
+    wxClipboardLocker locker;
+    if (!locker || !wxTheClipboard->IsSupported(wxGetApp().ClipboardFormat()))
+    {
+        Remember(false);
+        return false;
+    }
+    CClipboardData data;
+    // Another program may offer the format with no bytes at all, which the
+    // toolkit reports as a failed assertion: that is no block, not a fault.
+    const wxAssertHandler_t assertions = wxSetAssertHandler(nullptr);
+    const bool received = wxTheClipboard->GetData(data);
+    wxSetAssertHandler(assertions);
+    if (!received)
+    {
+        Remember(false);
+        return false;
+    }
+    Remember(true);
+    const auto* bytes = static_cast<const uint8_t*>(data.GetData());
+    if (bytes)
+        block.assign(bytes, bytes + data.GetSize());
+    return true;
+}
