@@ -30,10 +30,12 @@ CPaneFrame::CPaneFrame(wxWindow* parent, wxWindowID id, const wxColour& groupBac
 
 void CPaneFrame::CreatePane()
 {
-    // Made at a real size: a tiny one gives its description area a negative width.
+    // The description area is switched on once the grid has been given its
+    // first real size (LayOutPane): before that the grid believes it is one
+    // pixel wide and would ask the toolkit for a negative width.
     grid = new wxPropertyGridManager(this, kGridId, wxDefaultPosition, wxSize(200, 200),
-                                     wxPG_DESCRIPTION | wxPG_BOLD_MODIFIED |
-                                         wxPG_SPLITTER_AUTO_CENTER | wxPG_NO_INTERNAL_BORDER);
+                                     wxPG_BOLD_MODIFIED | wxPG_SPLITTER_AUTO_CENTER |
+                                         wxPG_NO_INTERNAL_BORDER);
     grid->ShowHeader(false);
     grid->AddPage();
     // Room for a two-line description; the grid gets the rest.
@@ -108,6 +110,11 @@ void CPaneFrame::LayOutPane()
         return;
     toolbar->SetSize(0, 0, client.x, toolbarHeight);
     grid->SetSize(0, toolbarHeight, client.x, std::max(0, client.y - toolbarHeight));
+    if (!grid->HasFlag(wxPG_DESCRIPTION))
+    {
+        grid->SetWindowStyleFlag(grid->GetWindowStyleFlag() | wxPG_DESCRIPTION);
+        grid->SetDescBoxHeight(44, false);
+    }
 }
 
 void CPaneFrame::SetFocus()
