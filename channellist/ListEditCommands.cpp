@@ -157,7 +157,9 @@ bool CQuellorin9750View::MoveListRows(const std::vector<long>& dragged, long dro
         walked.push_back(RowService(anchorRow + step * i));
     EditTables(
         IDS_STEP_MOVE_CHANNELS,
-        [&](CChannelDatabase& db) { PlaceBesideAnchor(db.services, move.anchor, walked); }, true);
+        [&](CChannelDatabase& db)
+        { PlaceBesideAnchor(db.services, move.anchor, walked, step > 0); },
+        true);
     ShowNumbers(false);
     // The moved rows keep their selection at their new place.
     CRowsWindow& window = RowsWindow();

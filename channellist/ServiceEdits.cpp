@@ -80,15 +80,23 @@ void MoveServicesToPosition(CServiceDataArray& services,
 }
 
 void PlaceBesideAnchor(CServiceDataArray& services, const CServiceData* anchor,
-                       const std::vector<const CServiceData*>& moved)
+                       const std::vector<const CServiceData*>& moved, bool below)
 {
     if (!services.Contains(anchor))
         return;
+    // Each goes right beside the one placed before it, on the side away
+    // from the anchor, wherever in the table it stood: taking the other's
+    // place would put one that stood beyond it on the wrong side.
     for (const CServiceData* s : moved)
     {
         if (s == anchor || !services.Contains(s))
             continue;
-        services.MoveRecordToPlaceOf(s, anchor);
+        const int from = services.IndexOf(s);
+        const int beside = services.IndexOf(anchor);
+        // The index s ends at; taking it out first shifts the anchor up by
+        // one when s stood before it.
+        const int target = (below ? beside + 1 : beside) - (from < beside ? 1 : 0);
+        services.MoveRecord(s, target);
         anchor = s;
     }
 }

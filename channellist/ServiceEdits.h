@@ -39,16 +39,17 @@ void MoveServicesToPosition(CServiceDataArray& services,
 
 // After rows were dragged next to the row of `anchor`: `moved` are the
 // services of the rows that now stand next to it, walked away from it (the
-// row beside it first). Each takes the table place of the one walked before
-// it, starting with the anchor, so the table holds them in the rows' order.
+// row beside it first), `below` when they stand below it. Each is put right
+// beside the one walked before it, starting with the anchor, on the same
+// side, so the table holds them in the rows' order.
 void PlaceBesideAnchor(CServiceDataArray& services, const CServiceData* anchor,
-                       const std::vector<const CServiceData*>& moved);
+                       const std::vector<const CServiceData*>& moved, bool below);
 
 // A new service in list `listKind`, right after the list's used services,
 // with the channel numbers rewritten; null (nothing changed) when the
-// service table is not the receiver's 14,999 slots or the list is full. Its transponder is the first one of
-// the default satellite, unless `satelliteIndex` names a satellite (its
-// first transponder is taken) or `transponderIndex` a transponder.
-// With `before`, it is then moved to that service's place, right before it.
+// service table is not the receiver's 14,999 slots or the list is full. Its transponder is the
+// first one of the default satellite, unless `satelliteIndex` names a satellite (its first
+// transponder is taken) or `transponderIndex` a transponder. With `before`, it is then moved to
+// that service's place, right before it.
 const CServiceData* AddNewService(CChannelDatabase& db, int listKind, int satelliteIndex,
                                   int transponderIndex, const CServiceData* before);

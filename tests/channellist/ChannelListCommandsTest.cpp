@@ -448,6 +448,15 @@ TEST_F(ChannelList, DraggingRowsWithoutRenumberingMovesTheTableButKeepsTheNumber
     EXPECT_EQ(RowNames().front(), "tagesschau24");
     EXPECT_EQ(TableNames().front(), "tagesschau24");
     EXPECT_EQ(RowNumbers(), OneTo(30));
+
+    // Rows from both sides of the drop row: the table follows the rows.
+    SelectRows({2, 4});             // arte HD, Das Erste HD
+    DragSelectedTo(RowOnScreen(3)); // KiKA HD
+    const Names both{"tagesschau24", "3sat HD", "KiKA HD", "arte HD", "Das Erste HD", "ZDF HD"};
+    rows = RowNames();
+    EXPECT_EQ(Names(rows.begin(), rows.begin() + 6), both);
+    const Names after = TableNames();
+    EXPECT_EQ(Names(after.begin(), after.begin() + 6), both);
     ExpectSlotsKept();
 }
 

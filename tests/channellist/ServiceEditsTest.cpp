@@ -96,15 +96,40 @@ TEST_F(ServiceEdits, MovingToPositionOneAndToTheLastKeepsTheMovedOrder)
 
 TEST_F(ServiceEdits, DraggedChannelsTakeTheirPlacesBesideTheAnchor)
 {
-    // Dragged down below S5: walked from the anchor downwards.
-    PlaceBesideAnchor(db.services, Named("S5"), {Named("S1"), Named("S2")});
-    EXPECT_EQ(Names(kTvList), (std::vector<std::string>{"S0", "S3", "S4", "S5", "S1", "S2", "S6",
-                                                        "S7", "S8", "S9"}));
-    // Dragged up above S3: walked from the anchor upwards.
-    PlaceBesideAnchor(db.services, Named("S3"), {Named("S8"), Named("S7")});
-    EXPECT_EQ(Names(kTvList), (std::vector<std::string>{"S0", "S7", "S8", "S3", "S4", "S5", "S1",
-                                                        "S2", "S6", "S9"}));
-    ExpectSlotsKept();
+    struct Case
+    {
+        const char* anchor;
+        std::vector<const char*> walked;
+        bool below;
+        std::vector<std::string> expected;
+    };
+    const std::vector<Case> cases = {
+        // Dragged down below S5 / up above S3, from one side of the anchor.
+        {"S5", {"S1", "S2"}, true, {"S0", "S3", "S4", "S5", "S1", "S2", "S6", "S7", "S8", "S9"}},
+        {"S3", {"S8", "S7"}, false, {"S0", "S1", "S2", "S7", "S8", "S3", "S4", "S5", "S6", "S9"}},
+        // S1 and S3 dropped on S2: one stood before the anchor, one after.
+        {"S2", {"S1", "S3"}, true, {"S0", "S2", "S1", "S3", "S4", "S5", "S6", "S7", "S8", "S9"}},
+        {"S6",
+         {"S2", "S8", "S4"},
+         true,
+         {"S0", "S1", "S3", "S5", "S6", "S2", "S8", "S4", "S7", "S9"}},
+        // In a sorted list the rows above the anchor may stand anywhere in
+        // the table.
+        {"S4",
+         {"S9", "S1", "S7"},
+         false,
+         {"S0", "S2", "S3", "S7", "S1", "S9", "S4", "S5", "S6", "S8"}},
+    };
+    for (const Case& c : cases)
+    {
+        SetUp();
+        std::vector<const CServiceData*> walked;
+        for (const char* name : c.walked)
+            walked.push_back(Named(name));
+        PlaceBesideAnchor(db.services, Named(c.anchor), walked, c.below);
+        EXPECT_EQ(Names(kTvList), c.expected) << "anchor " << c.anchor;
+        ExpectSlotsKept();
+    }
 }
 
 TEST_F(ServiceEdits, FavouritesAndMarkingTouchOnlyTheirBits)
