@@ -65,7 +65,9 @@ void CTransponderDataArray::RemoveUnreferenced(const std::vector<char>& referenc
         if (i < referenced.size() && referenced[i])
             reordered.push_back(order[i]);
     }
-    for (size_t i = order.size(); i-- > 0;)
+    // The emptied slots go behind, in their old order: a second run over
+    // the result then changes nothing, not even which object holds a slot.
+    for (size_t i = 0; i < order.size(); ++i)
     {
         if (i >= referenced.size() || !referenced[i])
         {
