@@ -166,7 +166,6 @@ void CChannelClipboard::Cut()
         {}, view);
     SelectRows({});
     view->RemoveRows(rows);
-    SendRefreshSearch(view->List());
     view->ShowRowCount();
     // The channel numbers were rewritten with the cut; the rows follow.
     view->Renumber(false);
@@ -219,7 +218,6 @@ void CChannelClipboard::Paste()
             ShowMessage(ResourceString(IDS_PASTE_WRONG_LIST_KIND), wxString::FromUTF8(kWrongListCaption),
                         wxOK | wxICON_WARNING, &frame);
         view->Renumber(true);
-        SendRefreshSearch(view->List());
         view->ShowRowCount();
 
         // The pasted rows stand together from `first` on. A stop at an entry

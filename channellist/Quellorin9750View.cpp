@@ -148,6 +148,8 @@ void CQuellorin9750View::OnUpdate(wxView*, wxObject* hint)
         // The search's results may name slots that changed.
         SendRefreshSearch(List());
     }
+    else if (HintNumber(hint) == kHintTablesEdited)
+        SendRefreshSearch(List());
 }
 
 wxPrintout* CQuellorin9750View::OnCreatePrintout()

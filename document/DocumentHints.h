@@ -24,6 +24,10 @@ enum DocumentHint : int
     // The tables were put back into another state as a whole (undo, redo, a
     // reload): every view rebuilds what it shows, keeping its place.
     kHintTablesReplaced = 1530,
+    // An edit step changed the tables; sent to every view after the step's
+    // own hints. What is derived from the whole tables (the search's
+    // results) is worked out again.
+    kHintTablesEdited = 1531,
 };
 
 class CDocHint : public wxObject

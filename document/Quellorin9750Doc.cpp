@@ -259,6 +259,8 @@ bool CQuellorin9750Doc::Edit(const wxString& name, Change change, std::initializ
         FollowHistory();
     for (const CDocHint& hint : hints)
         SendHint(hint, sender);
+    if (changed)
+        SendHint(CDocHint(kHintTablesEdited));
     return changed;
 }
 

@@ -263,6 +263,7 @@ void CLeftView::OnUpdate(wxView*, wxObject* hint)
         PaintFavourites();
         break;
     case kHintFavouritesNumbering:
+    case kHintTablesEdited:
         break;
     case kHintTablesReplaced:
     {

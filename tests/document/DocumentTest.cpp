@@ -11,6 +11,7 @@
 #include "frame/FileDropTarget.h"
 #include "frame/MainFrame.h"
 #include "languages/ResourceIds.h"
+#include "languages/Resources.h"
 #include "resources/BuiltinDatabase.h"
 
 #include <wx/docview.h>
@@ -180,12 +181,19 @@ TEST_F(Document, RemoveUnusedTranspondersCommandSendsHints)
     ASSERT_NE(doc, nullptr);
     auto* spy = new CHintSpy;
     spy->SetDocument(doc);
-    for (int command : {ID_REMOVE_UNUSED_TRANSPONDERS, ID_REMOVE_UNUSED_TRANSPONDERS_TREE})
-    {
-        spy->hints.clear();
-        Command(command);
-        EXPECT_EQ(spy->hints, (std::vector<int>{kHintTranspondersRemoved, kHintRemoveUnusedDone}));
-    }
+    spy->hints.clear();
+    Command(ID_REMOVE_UNUSED_TRANSPONDERS);
+    EXPECT_EQ(spy->hints,
+              (std::vector<int>{kHintTranspondersRemoved, kHintRemoveUnusedDone, kHintTablesEdited}));
+    // The second time there is nothing left to remove: no edit step, and
+    // none of its hint.
+    spy->hints.clear();
+    Command(ID_REMOVE_UNUSED_TRANSPONDERS_TREE);
+    EXPECT_EQ(spy->hints, (std::vector<int>{kHintTranspondersRemoved, kHintRemoveUnusedDone}));
+    EXPECT_EQ(doc->UndoName(), ResourceString(IDS_STEP_REMOVE_UNUSED_TRANSPONDERS));
+    Command(ID_EDIT_UNDO);
+    EXPECT_FALSE(doc->CanUndo()) << "one step, not two";
+    Command(ID_EDIT_REDO);
     EXPECT_TRUE(doc->IsModified());
     EXPECT_EQ(doc->Db().StatisticsFigures().transponders, 14);
     delete spy;

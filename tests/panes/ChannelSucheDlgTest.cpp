@@ -102,14 +102,22 @@ TEST_F(SearchPane, AnEmptySlotNeverMatchesWhateverItsName)
     EXPECT_EQ(pane->ResultList()->GetItemCount(), 3);
 }
 
-TEST_F(SearchPane, UndoAndRedoSearchAgain)
+TEST_F(SearchPane, EveryEditUndoAndRedoSearchAgain)
 {
     Type("kika");
     ASSERT_EQ(pane->ResultList()->GetItemCount(), 1);
     doc->Edit("rename", [](CChannelDatabase& db) { SetServiceName(db.services[7], "KiKA two"); });
+    EXPECT_EQ(Names(), (std::vector<std::string>{"KiKA HD", "KiKA two"}));
     Command(ID_EDIT_UNDO);
+    EXPECT_EQ(Names(), (std::vector<std::string>{"KiKA HD"}));
     Command(ID_EDIT_REDO);
     EXPECT_EQ(Names(), (std::vector<std::string>{"KiKA HD", "KiKA two"}));
+
+    // Deleted from the list: its slot is empty and found no more.
+    CQuellorin9750View* list = child->ListView();
+    list->SelectRows({list->FindRow(&doc->Db().services[7])});
+    Command(ID_CHANNEL_DELETE);
+    EXPECT_EQ(Names(), (std::vector<std::string>{"KiKA HD"}));
 }
 
 TEST_F(SearchPane, TheRadioSwitchSearchesAgainAndNumbersFollowAutomaticRenumbering)
