@@ -200,27 +200,6 @@ const CFavoritenInfo* CLeftView::FavouriteListAt(const wxPoint& screen) const
     return Document()->Db().favouriteLists.Contains(list) ? list : nullptr;
 }
 
-bool CLeftView::ShowDropTarget(const wxPoint& screen)
-{
-    const wxTreeItemId node = NodeAt(screen);
-    if (node != dropNode)
-    {
-        if (dropNode.IsOk())
-            tree->SetItemDropHighlight(dropNode, false);
-        dropNode = node;
-        if (dropNode.IsOk())
-            tree->SetItemDropHighlight(dropNode, true);
-    }
-    return FavouriteListAt(screen) != nullptr;
-}
-
-void CLeftView::EndDropTarget()
-{
-    if (dropNode.IsOk())
-        tree->SetItemDropHighlight(dropNode, false);
-    dropNode = wxTreeItemId();
-}
-
 wxTreeItemId CLeftView::SatelliteNodeOf(const CSatelliteData* satellite) const
 {
     for (const auto& [node, index] : satelliteNodes)
@@ -304,7 +283,7 @@ void CLeftView::BuildNodes()
     tree->Freeze();
     tree->DeleteAllItems();
     satelliteNodes.clear();
-    currentSatelliteNode = currentTransponderNode = contextNode = dropNode = wxTreeItemId();
+    currentSatelliteNode = currentTransponderNode = contextNode = wxTreeItemId();
     Document()->currentTreeNode = wxTreeItemId();
     const wxTreeItemId root = tree->AddRoot(wxEmptyString);
 

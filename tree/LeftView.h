@@ -109,14 +109,6 @@ class CLeftView : public wxView
     const CFavoritenInfo* FavouriteListAt(const wxPoint& screen) const;
     wxTreeItemId NodeAt(const wxPoint& screen) const;
 
-    // While the channel list drags services over the tree: the node under
-    // the pointer is drawn drop-highlighted; true when a drop there would
-    // put them into a favourite list.
-    bool ShowDropTarget(const wxPoint& screen);
-    // The drag left the tree or ended.
-    void EndDropTarget();
-    wxTreeItemId DropNode() const { return dropNode; }
-
     // The favourite list (0..3) drawn in the favourites colours, -1 for none.
     void SetMarkedFavourites(int list);
     int MarkedFavourites() const { return markedFavourites; }
@@ -214,7 +206,6 @@ class CLeftView : public wxView
     wxTreeItemId currentTransponderNode;
     // Set while a command chosen from a context menu runs.
     wxTreeItemId contextNode;
-    wxTreeItemId dropNode;
     // Where the pointer was at the last user selection or right click, in
     // tree client coordinates.
     wxPoint lastPointer;

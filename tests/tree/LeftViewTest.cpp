@@ -391,15 +391,8 @@ TEST_F(Tree, AFavouriteListUnderTheDraggedChannelsIsTheDropTarget)
 {
     const wxTreeItemId fav = Favourites(2);
     const wxPoint onFav = tree->ClientToScreen(PointOn(fav));
-    EXPECT_TRUE(treeView->ShowDropTarget(onFav));
-    EXPECT_EQ(treeView->DropNode(), fav);
     EXPECT_EQ(treeView->FavouriteListAt(onFav), RecordOf<CFavoritenInfo>(fav));
-
     const wxPoint onAstra = tree->ClientToScreen(PointOn(Astra()));
-    EXPECT_FALSE(treeView->ShowDropTarget(onAstra)) << "no drop on a satellite";
-    EXPECT_EQ(treeView->DropNode(), Astra());
-    EXPECT_EQ(treeView->FavouriteListAt(onAstra), nullptr);
-    treeView->EndDropTarget();
-    EXPECT_FALSE(treeView->DropNode().IsOk());
+    EXPECT_EQ(treeView->FavouriteListAt(onAstra), nullptr) << "no drop on a satellite";
 }
 } // namespace
