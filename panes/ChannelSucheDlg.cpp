@@ -93,6 +93,7 @@ void CChannelSucheDlg::SetUpColumns()
 void CChannelSucheDlg::Search()
 {
     wxBusyCursor wait;
+    const bool wasEmpty = results.Count() == 0;
     bool automaticRenumbering = false;
     const bool windowActive = host.activeWindow && host.activeWindow(automaticRenumbering);
     if (tables && windowActive)
@@ -100,6 +101,16 @@ void CChannelSucheDlg::Search()
                        automaticRenumbering);
     else
         results.Clear();
+    // No search (fewer than two characters) before and after: nothing to
+    // show again. The search runs after every edit.
+    const wxString count =
+        wxString::Format("%i %s", results.Count(), ResourceString(IDS_CHANNEL_PLURAL));
+    if (wasEmpty && results.Count() == 0 && sortColumn < 0 && resultList->GetItemCount() == 0)
+    {
+        if (countText->GetLabel() != count)
+            countText->SetLabel(count);
+        return;
+    }
     // New results stand in table order.
     if (sortColumn >= 0)
         resultList->RemoveSortIndicator();
@@ -109,7 +120,7 @@ void CChannelSucheDlg::Search()
     resultList->SetItemState(-1, 0, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
     resultList->SetItemCount(results.Count());
     resultList->Refresh();
-    countText->SetLabel(wxString::Format("%i %s", results.Count(), ResourceString(IDS_CHANNEL_PLURAL)));
+    countText->SetLabel(count);
 }
 
 wxString CChannelSucheDlg::CellText(long row, long column) const

@@ -3,6 +3,7 @@
 // showing.
 #pragma once
 
+#include "document/DocumentHints.h"
 #include "document/Quellorin9750Doc.h"
 #include "panes/PaneFrame.h"
 #include "panes/PaneHintView.h"
@@ -75,9 +76,13 @@ template <class Record> class CPropertyPane : public CPaneFrame
     virtual bool RecordStillThere() const = 0;
     // The document's tables changed: show the record as it is now, or
     // nothing when it is gone.
-    virtual void DocumentHint(const wxObject*)
+    virtual void DocumentHint(const wxObject* hint)
     {
-        if (!record)
+        // Neither says anything the pane shows: which service is current
+        // (the pane is told its record itself), and that an edit step is
+        // over (the command that made it shows the panes again).
+        const int number = HintNumber(hint);
+        if (!record || number == kHintHighlightService || number == kHintTablesEdited)
             return;
         if (!RecordStillThere())
         {
