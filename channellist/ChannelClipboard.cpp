@@ -41,13 +41,18 @@ CChannelClipboard::CChannelClipboard(CChildFrame& frame) : frame(frame)
                WindowIdOf(ID_EDIT_CUT));
     frame.Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& event) { event.Enable(CanPaste()); },
                WindowIdOf(ID_EDIT_PASTE));
-    // Ctrl+C, Ctrl+X and Ctrl+V while the list has the focus; anywhere else
-    // (a text being edited) the keys keep their own meaning.
+    // Ctrl+C, Ctrl+X and Ctrl+V (and Ctrl+A, which selects every row to
+    // copy or cut) while the list has the focus; anywhere else (a text being
+    // edited) the keys keep their own meaning.
     frame.Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
         if (event.GetModifiers() == wxMOD_CONTROL && ListHasFocus(event))
         {
             switch (event.GetKeyCode())
             {
+            case 'A':
+                if (CQuellorin9750View* view = View())
+                    view->SelectAll();
+                return;
             case 'C':
                 if (CanCopy())
                     Copy();

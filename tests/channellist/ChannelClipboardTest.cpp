@@ -280,7 +280,7 @@ void PressCtrl(wxWindow* focused, int key)
     focused->GetEventHandler()->ProcessEvent(event);
 }
 
-TEST_F(Clipboard, CtrlCAndCtrlVInTheListCopyAndPaste)
+TEST_F(Clipboard, CtrlACtrlCAndCtrlVInTheListSelectCopyAndPaste)
 {
     CQuellorin9750Doc* doc = NewDocument();
     SelectSlots(doc, {kZdf});
@@ -302,8 +302,14 @@ TEST_F(Clipboard, CtrlCAndCtrlVInTheListCopyAndPaste)
 
     // In the tree the keys are not the list's.
     PressCtrl(MainFrame()->ActiveDocumentWindow()->TreeView()->Tree(), 'V');
+    PressCtrl(MainFrame()->ActiveDocumentWindow()->TreeView()->Tree(), 'A');
     Flush();
     EXPECT_EQ(doc->Db().services.CountUsedServices(kTvList), kTvServices + 1);
+    EXPECT_EQ(List()->SelectedRows().size(), 1u);
+
+    PressCtrl(focused, 'A');
+    Flush();
+    EXPECT_EQ(List()->SelectedRows().size(), static_cast<size_t>(kTvServices + 1));
 }
 
 TEST_F(Clipboard, CutAndPasteWaitForASelectionAndStayOutOfFavouriteLists)
