@@ -158,6 +158,17 @@ CComboBoxExProp* CPaneFrame::List(int itemId) const
     return dynamic_cast<CComboBoxExProp*>(Item(itemId));
 }
 
+void CPaneFrame::EmptyLists(std::initializer_list<int> itemIds)
+{
+    for (int itemId : itemIds)
+    {
+        CComboBoxExProp* list = List(itemId);
+        list->RemoveAllEntries();
+        list->ClearEntryArrays();
+        list->AddEntry(wxString(), -1);
+    }
+}
+
 int CPaneFrame::ItemIdOf(const wxPGProperty* property)
 {
     return property ? static_cast<int>(reinterpret_cast<wxIntPtr>(property->GetClientData())) : 0;

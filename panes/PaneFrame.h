@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <utility>
 #include <vector>
 
@@ -79,6 +80,8 @@ class CPaneFrame : public wxPanel
     // Every property back to the value it had when the grid was built, with
     // no changed marks.
     void RestoreBuiltValues();
+    // The list properties emptied down to one blank entry.
+    void EmptyLists(std::initializer_list<int> itemIds);
     void Edited()
     {
         if (edited)

@@ -114,34 +114,14 @@ void CPropertiesWnd::FillTransponders(int s)
 
 void CPropertiesWnd::ClearRecord()
 {
-    for (int itemId : {kSatellite, kTransponder})
-    {
-        CComboBoxExProp* list = List(itemId);
-        list->RemoveAllEntries();
-        list->ClearEntryArrays();
-        list->AddEntry(wxString(), -1);
-    }
+    EmptyLists({kSatellite, kTransponder});
     RestoreBuiltValues();
     record = nullptr;
 }
 
 bool CPropertiesWnd::Write(const std::function<void(CServiceData&)>& change)
 {
-    CQuellorin9750Doc* doc = Document();
-    const CServiceData* service = record;
-    if (!doc || !service)
-        return false;
-    return doc->Edit(
-        ResourceString(IDS_STEP_CHANGE_CHANNEL),
-        [service, &change](CChannelDatabase& db)
-        {
-            // A service deleted since it was shown is an empty slot: it takes
-            // no more edits.
-            CServiceData* writable = db.services.Writable(service);
-            if (writable && writable->IsUsed() && db.services.Contains(service))
-                change(*writable);
-        },
-        {}, HintView());
+    return EditRecord(IDS_STEP_CHANGE_CHANNEL, &CChannelDatabase::services, change);
 }
 
 void CPropertiesWnd::ShowRecordLater()

@@ -5,12 +5,14 @@
 
 #include "document/DocumentHints.h"
 #include "document/Quellorin9750Doc.h"
+#include "languages/Resources.h"
 #include "panes/PaneFrame.h"
 #include "panes/PaneHintView.h"
 
 #include <wx/weakref.h>
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 template <class Record> class CPropertyPane : public CPaneFrame
@@ -91,6 +93,28 @@ template <class Record> class CPropertyPane : public CPaneFrame
         }
         recordChanged = true;
         ShowRecord();
+    }
+
+    // Changes the record through the document's edit path, one step named
+    // `stepName`. A record deleted since it was shown (an empty slot, or no
+    // longer in its table) takes no more edits.
+    template <class Table>
+    bool EditRecord(int stepName, Table CChannelDatabase::*table,
+                    const std::function<void(Record&)>& change)
+    {
+        CQuellorin9750Doc* d = Document();
+        const Record* shown = record;
+        if (!d || !shown)
+            return false;
+        return d->Edit(
+            ResourceString(stepName),
+            [shown, table, &change](CChannelDatabase& db)
+            {
+                Record* writable = (db.*table).Writable(shown);
+                if (writable && writable->IsUsed() && (db.*table).Contains(shown))
+                    change(*writable);
+            },
+            {}, HintView());
     }
 
     const Record* record = nullptr;

@@ -91,17 +91,9 @@ void CSatelliteWnd::PropertyChanged(int itemId, wxPGProperty& property)
         CallAfter([this] { ClearRecord(); });
         return;
     }
-    const CSatelliteData* satellite = record;
-    Document()->Edit(
-        ResourceString(IDS_STEP_CHANGE_SATELLITE),
-        [satellite,
-         text = std::string(property.GetValueAsString().utf8_str())](CChannelDatabase& db)
-        {
-            CSatelliteData* writable = db.satellites.Writable(satellite);
-            if (writable && writable->IsUsed() && db.satellites.Contains(satellite))
-                SetSatelliteName(*writable, text);
-        },
-        {}, HintView());
+    EditRecord(IDS_STEP_CHANGE_SATELLITE, &CChannelDatabase::satellites,
+               [text = std::string(property.GetValueAsString().utf8_str())](CSatelliteData& s)
+               { SetSatelliteName(s, text); });
     CRecordChangedEvent changed(UM_SATELLITE_CHANGED, record);
     PostToDocumentWindow(Document(), changed);
     Edited();

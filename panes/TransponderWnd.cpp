@@ -82,30 +82,14 @@ void CTransponderWnd::ShowRecord()
 
 void CTransponderWnd::ClearRecord()
 {
-    for (int itemId : {kSatellite, kPlane})
-    {
-        CComboBoxExProp* list = List(itemId);
-        list->RemoveAllEntries();
-        list->ClearEntryArrays();
-        list->AddEntry(wxString(), -1);
-    }
+    EmptyLists({kSatellite, kPlane});
     RestoreBuiltValues();
     record = nullptr;
 }
 
 bool CTransponderWnd::Write(const std::function<void(CTransponderData&)>& change)
 {
-    CQuellorin9750Doc* doc = Document();
-    const CTransponderData* transponder = record;
-    return doc->Edit(
-        ResourceString(IDS_STEP_CHANGE_TRANSPONDER),
-        [transponder, &change](CChannelDatabase& db)
-        {
-            CTransponderData* writable = db.transponders.Writable(transponder);
-            if (writable && writable->IsUsed() && db.transponders.Contains(transponder))
-                change(*writable);
-        },
-        {}, HintView());
+    return EditRecord(IDS_STEP_CHANGE_TRANSPONDER, &CChannelDatabase::transponders, change);
 }
 
 void CTransponderWnd::PropertyChanged(int itemId, wxPGProperty& property)
