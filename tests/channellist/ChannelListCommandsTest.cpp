@@ -1,7 +1,7 @@
 // The channel list's editing commands through the real command routing and
 // the real events, on the built-in database: what they do to the service
 // table, the rows and the selection.
-#include "AppFixture.h"
+#include "DocumentFixture.h"
 #include "ListSteps.h"
 
 #include "channellist/ListEvents.h"
@@ -45,16 +45,14 @@ class CHighlightSpy : public wxView
     std::vector<const CServiceData*> services;
 };
 
-class ChannelList : public AppFixture
+class ChannelList : public DocumentFixture
 {
   protected:
     void SetUp() override
     {
-        AppFixture::SetUp();
-        ASSERT_TRUE(Start());
-        doc = NewDocument();
-        ASSERT_NE(doc, nullptr);
-        child = MainFrame()->ActiveDocumentWindow();
+        DocumentFixture::SetUp();
+        if (HasFatalFailure())
+            return;
         list = child->ListView();
         tree = child->TreeView();
     }
@@ -121,9 +119,6 @@ class ChannelList : public AppFixture
             return static_cast<int>(wxID_OK);
         };
     }
-
-    CQuellorin9750Doc* doc = nullptr;
-    CChildFrame* child = nullptr;
     CQuellorin9750View* list = nullptr;
     CLeftView* tree = nullptr;
 };

@@ -1,5 +1,5 @@
 // The document window's switches and commands.
-#include "AppFixture.h"
+#include "DocumentFixture.h"
 #include "HintSpy.h"
 
 #include "channellist/Quellorin9750View.h"
@@ -17,17 +17,14 @@
 
 namespace
 {
-class DocumentWindow : public AppFixture
+class DocumentWindow : public DocumentFixture
 {
 protected:
     void SetUp() override
     {
-        AppFixture::SetUp();
-        ASSERT_TRUE(Start());
-        doc = NewDocument();
-        ASSERT_NE(doc, nullptr);
-        child = MainFrame()->ActiveDocumentWindow();
-        ASSERT_NE(child, nullptr);
+        DocumentFixture::SetUp();
+        if (HasFatalFailure())
+            return;
         spy = new CHintSpy;
         spy->SetDocument(doc);
     }
@@ -42,9 +39,6 @@ protected:
         wxTreeCtrl* tree = child->TreeView()->Tree();
         return static_cast<int>(tree->GetChildrenCount(child->TreeView()->SatellitesRoot(), false));
     }
-
-    CQuellorin9750Doc* doc = nullptr;
-    CChildFrame* child = nullptr;
     CHintSpy* spy = nullptr;
 };
 

@@ -1,6 +1,6 @@
 // The tree and the list of a document window together: what choosing a
 // node shows and selects, and what the document's hints do to both.
-#include "AppFixture.h"
+#include "DocumentFixture.h"
 
 #include "channellist/Quellorin9750View.h"
 #include "database/RecordText.h"
@@ -15,16 +15,14 @@
 
 namespace
 {
-class DocumentViews : public AppFixture
+class DocumentViews : public DocumentFixture
 {
 protected:
     void SetUp() override
     {
-        AppFixture::SetUp();
-        ASSERT_TRUE(Start());
-        doc = NewDocument();
-        ASSERT_NE(doc, nullptr);
-        child = MainFrame()->ActiveDocumentWindow();
+        DocumentFixture::SetUp();
+        if (HasFatalFailure())
+            return;
         treeView = child->TreeView();
         tree = treeView->Tree();
         list = child->ListView();
@@ -67,9 +65,6 @@ protected:
             numbers.push_back(list->RowNumber(row));
         return numbers;
     }
-
-    CQuellorin9750Doc* doc = nullptr;
-    CChildFrame* child = nullptr;
     CLeftView* treeView = nullptr;
     wxTreeCtrl* tree = nullptr;
     CQuellorin9750View* list = nullptr;

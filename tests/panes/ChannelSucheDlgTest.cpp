@@ -1,6 +1,6 @@
 // The channel search pane: what a search finds, its numbers, and the pane
 // following the document windows.
-#include "AppFixture.h"
+#include "DocumentFixture.h"
 
 #include "channellist/Quellorin9750View.h"
 #include "database/RecordText.h"
@@ -32,16 +32,14 @@ TEST(ChannelSearchText, CaseIsFoldedTheSameWhateverTheLocale)
     EXPECT_EQ(FoldCase("ß € 😀"), "ß € 😀");
 }
 
-class SearchPane : public AppFixture
+class SearchPane : public DocumentFixture
 {
 protected:
     void SetUp() override
     {
-        AppFixture::SetUp();
-        ASSERT_TRUE(Start());
-        doc = NewDocument();
-        ASSERT_NE(doc, nullptr);
-        child = MainFrame()->ActiveDocumentWindow();
+        DocumentFixture::SetUp();
+        if (HasFatalFailure())
+            return;
         Command(ID_CHANNEL_SEARCH);
         pane = &MainFrame()->SearchPane();
     }
@@ -64,9 +62,6 @@ protected:
         return pane->ResultList()->GetItemText(row, column).utf8_string();
     }
     std::string Count() const { return pane->CountText()->GetLabel().utf8_string(); }
-
-    CQuellorin9750Doc* doc = nullptr;
-    CChildFrame* child = nullptr;
     CChannelSucheDlg* pane = nullptr;
 };
 

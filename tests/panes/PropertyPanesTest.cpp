@@ -1,5 +1,6 @@
 // The three property panes: what they show of a record, what each change
 // writes into it, and how the list and the tree follow.
+#include "DocumentFixture.h"
 #include "PaneTestSupport.h"
 
 #include "channellist/Quellorin9750View.h"
@@ -20,15 +21,14 @@
 
 namespace
 {
-class Panes : public AppFixture
+class Panes : public DocumentFixture
 {
   protected:
     void SetUp() override
     {
-        AppFixture::SetUp();
-        ASSERT_TRUE(Start());
-        doc = NewDocument();
-        ASSERT_NE(doc, nullptr);
+        DocumentFixture::SetUp();
+        if (HasFatalFailure())
+            return;
         list = MainFrame()->ActiveDocumentWindow()->ListView();
     }
 
@@ -74,8 +74,6 @@ class Panes : public AppFixture
         visit(tree->SatellitesRoot());
         return text;
     }
-
-    CQuellorin9750Doc* doc = nullptr;
     CQuellorin9750View* list = nullptr;
 };
 

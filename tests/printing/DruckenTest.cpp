@@ -1,7 +1,7 @@
 // The channel printout on a memory device context of a fixed page size, as
 // the toolkit drives it for a printer: page count, page starts, the row
 // numbers drawn on each page, the footer and the empty printout.
-#include "AppFixture.h"
+#include "DocumentFixture.h"
 #include "PrintTestDatabase.h"
 
 #include "document/Quellorin9750Doc.h"
@@ -25,17 +25,9 @@ namespace
 constexpr int kLines = 45;
 constexpr int kPageWidth = 1000;
 
-class DruckenTest : public AppFixture
+class DruckenTest : public DocumentFixture
 {
   protected:
-    void SetUp() override
-    {
-        AppFixture::SetUp();
-        ASSERT_TRUE(Start());
-        doc = NewDocument();
-        ASSERT_NE(doc, nullptr);
-    }
-
     void Fill(const std::function<void(CChannelDatabase&)>& channels)
     {
         doc->Edit("fill",
@@ -126,8 +118,6 @@ class DruckenTest : public AppFixture
         }
         return false;
     }
-
-    CQuellorin9750Doc* doc = nullptr;
 };
 } // namespace
 

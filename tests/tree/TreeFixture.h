@@ -3,7 +3,7 @@
 // from its context menu.
 #pragma once
 
-#include "AppFixture.h"
+#include "DocumentFixture.h"
 
 #include "channellist/Quellorin9750View.h"
 #include "database/RecordText.h"
@@ -18,19 +18,19 @@
 #include <string>
 #include <vector>
 
-class TreeFixture : public AppFixture
+class TreeFixture : public DocumentFixture
 {
   protected:
-    void SetUp() override
+    void BeforeDocument() override
     {
-        AppFixture::SetUp();
-        ASSERT_TRUE(Start());
         // Every satellite, not only those carrying channels.
         App().settings.satelliteOnlyActive = 0;
-        doc = NewDocument();
-        ASSERT_NE(doc, nullptr);
-        child = MainFrame()->ActiveDocumentWindow();
-        ASSERT_NE(child, nullptr);
+    }
+    void SetUp() override
+    {
+        DocumentFixture::SetUp();
+        if (HasFatalFailure())
+            return;
         treeView = child->TreeView();
         tree = treeView->Tree();
         list = child->ListView();
@@ -152,9 +152,6 @@ class TreeFixture : public AppFixture
             names.push_back(ServiceName(*list->RowService(row)));
         return names;
     }
-
-    CQuellorin9750Doc* doc = nullptr;
-    CChildFrame* child = nullptr;
     CLeftView* treeView = nullptr;
     wxTreeCtrl* tree = nullptr;
     CQuellorin9750View* list = nullptr;
