@@ -45,12 +45,16 @@ void CQuellorin9750View::SelectService(const CServiceData* service)
 {
     SelectNone();
     const int row = FindRow(service);
-    if (row >= 0)
+    if (row < 0)
     {
-        SelectAndFocusRow(row);
-        CenterSelection();
-        List()->SetFocus();
-        AnnounceService(service);
+        SyncPanes();
+        return;
     }
-    SyncPanes();
+    SelectAndFocusRow(row);
+    CenterSelection();
+    List()->SetFocus();
+    // The panes follow it as after a click on its row: the transponder and
+    // satellite panes too, which would otherwise go on showing those of
+    // the channel selected before.
+    RefreshPanes(false);
 }

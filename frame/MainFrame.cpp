@@ -250,17 +250,14 @@ void CMainFrame::ShowServiceInList(const CServiceData* service)
     CQuellorin9750View* list = child ? child->ListView() : nullptr;
     if (!list)
         return;
-    list->SelectServices({service});
-    const bool shown = list->FindRow(service) >= 0;
-    if (shown)
+    list->SelectService(service);
+    // Not in the list as it is now: nothing is selected, and the tree
+    // highlights no favourite list.
+    if (list->FindRow(service) < 0)
     {
-        list->CenterSelection();
-        list->List()->SetFocus();
+        const CServiceData* none = nullptr;
+        child->Document()->SendHint(CDocHint(kHintHighlightService, none));
     }
-    CQuellorin9750Doc* doc = child->Document();
-    doc->currentService = shown ? service : nullptr;
-    doc->SendHint(CDocHint(kHintHighlightService, doc->currentService));
-    ShowPanesForActiveDocument();
 }
 
 void CMainFrame::OnRibbonButton(wxRibbonButtonBarEvent& event)

@@ -12,6 +12,7 @@
 #include "panes/ChannelSearch.h"
 #include "panes/ChannelSucheDlg.h"
 #include "panes/MyListCtrl.h"
+#include "panes/TransponderWnd.h"
 
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
@@ -163,6 +164,9 @@ TEST_F(SearchPane, HeaderClicksSortAscendingThenDescending)
 
 TEST_F(SearchPane, DoubleClickSelectsTheServiceInTheList)
 {
+    // Another channel on another transponder shown in the panes first.
+    child->ListView()->SelectRows({0});
+    child->ListView()->RefreshPanes(false);
     Type("vox");
     ASSERT_EQ(pane->ResultList()->GetItemCount(), 1);
     wxListEvent event(wxEVT_LIST_ITEM_ACTIVATED, pane->ResultList()->GetId());
@@ -174,6 +178,9 @@ TEST_F(SearchPane, DoubleClickSelectsTheServiceInTheList)
     ASSERT_EQ(list->SelectedServices().size(), 1u);
     EXPECT_EQ(ServiceName(*list->SelectedServices()[0]), "VOX");
     EXPECT_EQ(doc->currentService, list->SelectedServices()[0]) << "the panes follow it";
+    const CServiceData& vox = *list->SelectedServices()[0];
+    EXPECT_EQ(doc->currentTransponder, &doc->Db().transponders[vox.TransponderIndex()]);
+    EXPECT_EQ(MainFrame()->TransponderPane().CurrentRecord(), doc->currentTransponder);
 }
 
 TEST_F(SearchPane, ClosingTheBoundDocumentEmptiesThePaneUntilTheNextWindowBindsIt)
