@@ -6,6 +6,7 @@
 #include "languages/Resources.h"
 #include "frame/ChildFrame.h"
 #include "frame/FileDropTarget.h"
+#include "frame/Shortcuts.h"
 #include "frame/StepTooltips.h"
 #include "frame/VisualStyle.h"
 #include "frame/WindowListDlg.h"
@@ -117,6 +118,7 @@ bool CMainFrame::Create()
 
     printCommands = std::make_unique<CPrintCommands>(*m_docManager, *this);
     SetDropTarget(new CFileDropTarget(m_docManager));
+    SetAcceleratorTable(MainFrameShortcuts());
     Bind(wxEVT_MENU, &CMainFrame::OnLook, this, kFirstLook, kLastLook);
     Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateLook, this, kFirstLook, kLastLook);
     Bind(wxEVT_MENU, &CMainFrame::OnOptions, this, WindowIdOf(ID_OPTIONS));
