@@ -1,6 +1,8 @@
 #!/bin/sh
 # Sets up a Debian 12 machine for Quellorin 9750, builds it, and then either
-# starts the editor (./setup.sh run [FILE]) or runs every test (./setup.sh test).
+# starts the editor (./setup.sh run [FILE]), runs every test (./setup.sh test),
+# or cross-builds and tests the Windows programs and makes their installer
+# (./setup.sh windows).
 set -eu
 
 cd "$(dirname "$0")"
@@ -9,6 +11,14 @@ what=${1:-run}
 packages="build-essential cmake pkg-config zlib1g-dev libgtest-dev libbenchmark-dev
   libwxgtk3.2-dev wx-common wx3.2-i18n librsvg2-common xvfb xauth fonts-dejavu-core
   clang libclang-rt-dev"
+
+if [ "$what" = windows ]; then
+    # MinGW-w64, wine to run the tests, NSIS and zip for the packages, and
+    # dpkg-dev to fetch the libraries' Debian sources.
+    packages="cmake pkg-config make g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix
+      libz-mingw-w64-dev libgtest-dev wine wine64 nsis zip dpkg-dev xvfb xauth xdotool
+      imagemagick fonts-dejavu-core"
+fi
 
 missing=""
 for p in $packages; do
@@ -27,6 +37,24 @@ if [ -n "$missing" ]; then
 fi
 
 jobs=$(nproc 2>/dev/null || echo 2)
+
+# The Windows build compiles wx and its libraries from Debian's source
+# packages, which apt finds only with a deb-src line beside the deb one.
+if [ "$what" = windows ] && ! apt-cache showsrc wxwidgets3.2 2>/dev/null | grep -q '^Version:'; then
+    if [ "$(id -u)" -ne 0 ]; then
+        echo "apt knows no Debian source packages. As root, add a deb-src entry beside your deb one"
+        echo "(or run this as root, which does it), then run this again."
+        exit 1
+    fi
+    if [ -f /etc/apt/sources.list.d/debian.sources ]; then
+        sed 's/^Types: deb$/Types: deb-src/' /etc/apt/sources.list.d/debian.sources \
+            > /etc/apt/sources.list.d/quellorin9750-deb-src.sources
+    else
+        grep -h '^deb ' /etc/apt/sources.list | sed 's/^deb /deb-src /' \
+            > /etc/apt/sources.list.d/quellorin9750-deb-src.list
+    fi
+    apt-get update -qq
+fi
 
 case "$what" in
 run)
@@ -63,8 +91,11 @@ test)
     cd build
     xvfb-run -a -s "$display" ctest --output-on-failure -j "$jobs"
     ;;
+windows)
+    exec packaging/windows/build.sh
+    ;;
 *)
-    echo "usage: $0 run|test" >&2
+    echo "usage: $0 run|test|windows" >&2
     exit 2
     ;;
 esac

@@ -4,6 +4,7 @@
 #include "channellist/SortListCtrl.h"
 
 #include "channellist/EmptyListText.h"
+#include "channellist/ListInnerWindows.h"
 #include "channellist/ListEvents.h"
 #include "channellist/RowsDrag.h"
 #include "document/AppSettings.h"
@@ -15,21 +16,6 @@
 #include <wx/wupdlock.h>
 
 #include <algorithm>
-
-namespace
-{
-// The toolkit's list keeps its header and its rows in two inner windows of
-// its own; they are found among its children by what the list holds.
-wxWindow* ChildAt(wxWindow* parent, const void* inner)
-{
-    for (wxWindow* child : parent->GetChildren())
-    {
-        if (static_cast<const void*>(child) == inner)
-            return child;
-    }
-    return nullptr;
-}
-} // namespace
 
 CSortListCtrl::CSortListCtrl(wxWindow* parent, CListOwner& owner)
     : wxListCtrl(parent, kControlId, wxDefaultPosition, wxDefaultSize,
@@ -44,8 +30,9 @@ CSortListCtrl::CSortListCtrl(wxWindow* parent, CListOwner& owner)
     SetDoubleBuffered(true);
     ApplyColours();
 
-    header = ChildAt(this, m_headerWin);
-    rowsArea = ChildAt(this, m_mainWin);
+    const CListInnerWindows inner = FindListInnerWindows(*this);
+    header = inner.header;
+    rowsArea = inner.rows;
     if (header)
     {
         header->Bind(wxEVT_LEFT_DOWN, &CSortListCtrl::OnHeaderMouse, this);
@@ -117,8 +104,11 @@ void CSortListCtrl::OnRowsPaint(wxPaintEvent& event)
     }
     wxPaintDC dc(rowsArea);
     dc.SetFont(GetFont());
-    // The rows' window starts below the header already.
-    DrawEmptyListText(dc, wxRect(rowsArea->GetClientSize()), 10);
+    wxRect rows(rowsArea->GetClientSize());
+    const int top = FindListInnerWindows(*this).rowsTop;
+    rows.y += top;
+    rows.height -= top;
+    DrawEmptyListText(dc, rows, 10);
 }
 
 void CSortListCtrl::OnListKey(wxListEvent& event)

@@ -53,9 +53,14 @@ struct CCliFailure
 
 // File names go into the message escaped like dump fields, so that a name
 // with a line break cannot split the one error line.
+// A file name in a message: kept on one line, but with its backslashes as
+// they are, since on Windows they separate the folders.
 std::string FileLabel(const std::string& path)
 {
-    return EscapeTsvField(path);
+    std::string label;
+    for (const char c : path)
+        label += c == '\\' ? std::string(1, c) : EscapeTsvField(std::string(1, c));
+    return label;
 }
 
 [[noreturn]] void FailArchive(const std::string& path, const CArchiveException& e)

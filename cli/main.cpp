@@ -1,5 +1,6 @@
 // quellorin9750-cli: reads, dumps and rewrites Derari 9750 channel database files.
 #include "cli/CliCommands.h"
+#include "cli/CommandLine.h"
 
 #include <iostream>
 
@@ -7,6 +8,6 @@ int main(int argc, char** argv)
 {
     // Everything goes through the C++ streams, so they need not wait for stdio.
     std::ios::sync_with_stdio(false);
-    const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
-    return RunCli(args, std::cout, std::cerr);
+    UseBinaryStandardOutput();
+    return RunCli(CommandLineArguments(argc, argv), std::cout, std::cerr);
 }

@@ -5,14 +5,13 @@
 #include "languages/WindowIds.h"
 #include "printing/Drucken.h"
 #include "printing/PreviewFrame.h"
+#include "printing/PrinterChoice.h"
 
 #include <wx/cmndata.h>
 #include <wx/display.h>
 #include <wx/docview.h>
 #include <wx/printdlg.h>
 #include <wx/toplevel.h>
-
-#include <libintl.h>
 
 #include <algorithm>
 #include <memory>
@@ -27,14 +26,6 @@ wxString CommandName(int command)
 {
     const wxString text = ResourceString(command);
     return text.Contains("\n") ? text.AfterLast('\n') : text;
-}
-
-// GTK's own printer that writes a PDF or PostScript file, under its name in
-// GTK's running language.
-bool IsFilePrinter(const wxString& printer)
-{
-    return printer == "Print to File" ||
-           printer == wxString::FromUTF8(dgettext("gtk30", "Print to File"));
 }
 
 // After a preview the window that printed takes the whole screen.
@@ -135,10 +126,8 @@ void CPrintCommands::PrintJob(wxPrintout* job, bool withDialog)
     std::unique_ptr<wxPrintout> printout(job);
     if (!printout)
         return;
-    // GTK prints without its dialog only to a printer it can look up: not
-    // to its file printer, and before any job chose a printer it would wait
-    // for a default printer that may never come. The dialog then comes up
-    // with the last settings instead.
+    // Where the platform cannot print without its dialog, the dialog comes
+    // up with the last settings instead.
     if (!withDialog && !CanPrintDirectly())
         withDialog = true;
     wxPrintDialogData data(PrintData());
@@ -151,8 +140,7 @@ void CPrintCommands::PrintJob(wxPrintout* job, bool withDialog)
 
 bool CPrintCommands::CanPrintDirectly() const
 {
-    const wxString printer = PrintData().GetPrinterName();
-    return !printer.empty() && !IsFilePrinter(printer);
+    return CanPrintWithoutDialog(PrintData().GetPrinterName());
 }
 
 void CPrintCommands::Preview()

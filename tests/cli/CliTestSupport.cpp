@@ -2,6 +2,7 @@
 #include "CliTestSupport.h"
 
 #include "cli/CliCommands.h"
+#include "tests/support/ScratchFolder.h"
 #include "resources/BuiltinDatabase.h"
 
 #include <zlib.h>
@@ -55,28 +56,24 @@ CCliRun RunCliCaptured(const std::vector<std::string>& args)
 
 CScratchFolder::CScratchFolder()
 {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "quellorin-cli-XXXXXX").string();
-    if (!mkdtemp(pattern.data()))
-        throw std::runtime_error("cannot create a scratch folder");
-    root = pattern;
+    root = MakeScratchFolder("quellorin-cli");
 }
 
 CScratchFolder::~CScratchFolder()
 {
     std::error_code ignored;
-    std::filesystem::remove_all(root, ignored);
+    std::filesystem::remove_all(std::filesystem::u8path(root), ignored);
 }
 
 bool FileExists(const std::string& path)
 {
     std::error_code ignored;
-    return std::filesystem::exists(path, ignored);
+    return std::filesystem::exists(std::filesystem::u8path(path), ignored);
 }
 
 std::vector<uint8_t> ReadBytes(const std::string& path)
 {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(std::filesystem::u8path(path), std::ios::binary);
     if (!in)
         throw std::runtime_error("cannot read " + path);
     return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
@@ -84,7 +81,7 @@ std::vector<uint8_t> ReadBytes(const std::string& path)
 
 void WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes)
 {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    std::ofstream out(std::filesystem::u8path(path), std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(bytes.data()),
               static_cast<std::streamsize>(bytes.size()));
     if (!out)

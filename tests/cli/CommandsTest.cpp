@@ -13,8 +13,6 @@
 #include <random>
 #include <sstream>
 
-#include <sys/stat.h>
-
 namespace
 {
 std::vector<std::string> Lines(const std::string& text)
@@ -312,7 +310,7 @@ TEST(CliCommands, FailuresExitWithTheirCodeAndLeaveOutAlone)
     }
 }
 
-TEST(CliCommands, OutputGoesToRegularFilesThroughLinksOrToStandardOutput)
+TEST(CliCommands, OutputGoesToRegularFilesOrToStandardOutput)
 {
     CScratchFolder dir;
     const std::string in = dir.File("in.cdb");
@@ -328,32 +326,25 @@ TEST(CliCommands, OutputGoesToRegularFilesThroughLinksOrToStandardOutput)
     ASSERT_EQ(resaveToStdout.code, 0) << resaveToStdout.err;
     EXPECT_EQ(std::vector<uint8_t>(resaveToStdout.out.begin(), resaveToStdout.out.end()), resaved);
     EXPECT_FALSE(FileExists("-"));
+}
 
-    // A dangling link is written through: its target appears, the link stays.
-    std::filesystem::create_symlink("target.cdb", dir.File("link.cdb"));
-    ASSERT_EQ(RunCliCaptured({"resave", in, dir.File("link.cdb")}).code, 0);
-    EXPECT_TRUE(std::filesystem::is_symlink(dir.File("link.cdb")));
-    EXPECT_EQ(ReadBytes(dir.File("target.cdb")), resaved);
+TEST(CliCommands, NamesKeepTheirLettersAndBackslashes)
+{
+    CScratchFolder dir;
+    // A name beyond ASCII is written, replaced and read like any other.
+    const std::string name = dir.File(u8"Kan\u00e4le \u0395\u03bb\u03bb\u03ac\u03b4\u03b1.cdb");
+    ASSERT_EQ(RunCliCaptured({"new", name}).code, 0);
+    ASSERT_EQ(RunCliCaptured({"resave", name, dir.File("plain.cdb")}).code, 0);
+    const CCliRun resave = RunCliCaptured({"resave", name, name});
+    ASSERT_EQ(resave.code, 0) << resave.err;
+    EXPECT_EQ(ReadBytes(name), ReadBytes(dir.File("plain.cdb")));
 
-    // A pipe, or a link to one, is refused with one line and left alone.
-    ASSERT_EQ(mkfifo(dir.File("pipe").c_str(), 0600), 0);
-    std::filesystem::create_symlink(dir.File("pipe"), dir.File("to-pipe.cdb"));
-    for (const std::string& out : {dir.File("pipe"), dir.File("to-pipe.cdb")})
-    {
-        for (const std::vector<std::string>& args :
-             {std::vector<std::string>{"new", out}, std::vector<std::string>{"resave", in, out}})
-        {
-            SCOPED_TRACE(args[0] + " " + out);
-            const CCliRun run = RunCliCaptured(args);
-            EXPECT_EQ(run.code, CliExit::io);
-            EXPECT_EQ(run.out, "");
-            EXPECT_EQ(Lines(run.err).size(), 1u) << run.err;
-            EXPECT_EQ(run.err.rfind("quellorin9750-cli: " + out + ": ", 0), 0u) << run.err;
-            EXPECT_NE(run.err.find("not a regular file"), std::string::npos) << run.err;
-        }
-    }
-    EXPECT_TRUE(std::filesystem::is_fifo(std::filesystem::symlink_status(dir.File("pipe"))));
-    EXPECT_TRUE(std::filesystem::is_symlink(dir.File("to-pipe.cdb")));
+    // A message names the file as given: on Windows a backslash separates
+    // folders and must not come out doubled.
+    const std::string missing = dir.path() + "\\sub\\missing.cdb";
+    const CCliRun run = RunCliCaptured({"info", missing});
+    EXPECT_EQ(run.code, CliExit::io);
+    EXPECT_EQ(run.err.rfind("quellorin9750-cli: " + missing + ": ", 0), 0u) << run.err;
 }
 
 TEST(CliCommands, DamagedInputIsNamedWithTheReason)

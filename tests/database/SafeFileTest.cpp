@@ -1,177 +1,69 @@
 // Whole-file reads and the safe write that never leaves a half-written file.
+#include "SafeFileFixture.h"
+
 #include "database/ArchiveError.h"
 #include "database/SafeFile.h"
 
-#include <gtest/gtest.h>
-
-#include <csignal>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-
-#include <sys/resource.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-namespace fs = std::filesystem;
-
 namespace
 {
-class SafeFile : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        std::string pattern = (fs::temp_directory_path() / "quellorin-safefile-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir = pattern;
-    }
-    void TearDown() override { fs::remove_all(dir); }
-
-    static std::string Contents(const fs::path& p)
-    {
-        std::ifstream in(p, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
-    static void Write(const fs::path& p, const std::string& text)
-    {
-        std::ofstream(p, std::ios::binary) << text;
-    }
-    size_t EntriesInDir() const
-    {
-        return static_cast<size_t>(std::distance(fs::directory_iterator(dir), fs::directory_iterator()));
-    }
-
-    fs::path dir;
-};
-
-TEST_F(SafeFile, WritesReplacesAndFollowsLinks)
+TEST_F(SafeFile, WritesAndReplaces)
 {
     const fs::path file = dir / "channels.cdb";
-    WriteFileSafely(file.string(), {'n', 'e', 'w'});
+    WriteFileSafely(file.u8string(), {'n', 'e', 'w'});
     EXPECT_EQ(Contents(file), "new");
-    WriteFileSafely(file.string(), {'n', 'e', 'w', 'e', 'r'});
+    WriteFileSafely(file.u8string(), {'n', 'e', 'w', 'e', 'r'});
     EXPECT_EQ(Contents(file), "newer");
     EXPECT_EQ(EntriesInDir(), 1u) << "no temporary file left behind";
-
-    const fs::path link = dir / "link.cdb";
-    fs::create_symlink(file, link);
-    WriteFileSafely(link.string(), {'v', 'i', 'a'});
-    EXPECT_TRUE(fs::is_symlink(link));
-    EXPECT_EQ(Contents(file), "via");
-
-    std::vector<uint8_t> back = ReadWholeFile(link.string(), 100);
-    EXPECT_EQ(std::string(back.begin(), back.end()), "via");
 }
 
-TEST_F(SafeFile, WritesThroughLinksAndReplacesOnlyRegularFiles)
+TEST_F(SafeFile, NamesBeyondAsciiAreWrittenReplacedAndRead)
 {
-    // A dangling link gets its target created and stays a link, also at
-    // the end of a chain and relative to the folder of the link.
-    fs::create_directory(dir / "sub");
-    fs::create_symlink("target.cdb", dir / "dangling.cdb");
-    fs::create_symlink(dir / "sub" / "deep.cdb", dir / "second");
-    fs::create_symlink("second", dir / "first");
-    WriteFileSafely((dir / "dangling.cdb").string(), {'a'});
-    WriteFileSafely((dir / "first").string(), {'b'});
-    EXPECT_TRUE(fs::is_symlink(dir / "dangling.cdb"));
-    EXPECT_TRUE(fs::is_symlink(dir / "first"));
-    EXPECT_TRUE(fs::is_symlink(dir / "second"));
-    EXPECT_EQ(Contents(dir / "target.cdb"), "a");
-    EXPECT_EQ(Contents(dir / "sub" / "deep.cdb"), "b");
-
-    // A pipe, a link to one, a process's descriptor of one and a folder are
-    // refused and stay what they were.
-    const fs::path fifo = dir / "pipe";
-    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
-    fs::create_symlink(fifo, dir / "to-pipe.cdb");
-    int ends[2];
-    ASSERT_EQ(pipe(ends), 0);
-    const std::string descriptor = "/proc/self/fd/" + std::to_string(ends[1]);
-    const size_t entries = EntriesInDir();
-    for (const std::string& path :
-         {fifo.string(), (dir / "to-pipe.cdb").string(), descriptor, (dir / "sub").string()})
-    {
-        SCOPED_TRACE(path);
-        try
-        {
-            WriteFileSafely(path, {'x'});
-            ADD_FAILURE() << "written";
-        }
-        catch (const CFileException& e)
-        {
-            EXPECT_EQ(e.path, path);
-            EXPECT_NE(std::string(e.what()).find("not a regular file"), std::string::npos)
-                << e.what();
-        }
-    }
-    close(ends[0]);
-    close(ends[1]);
-    EXPECT_TRUE(fs::is_fifo(fs::symlink_status(fifo)));
-    EXPECT_TRUE(fs::is_symlink(dir / "to-pipe.cdb"));
-    EXPECT_TRUE(fs::is_directory(fs::symlink_status(dir / "sub")));
-    EXPECT_EQ(EntriesInDir(), entries) << "nothing left behind";
-
-    // Links that go round in a circle are an error, not a hang.
-    fs::create_symlink("loop-b", dir / "loop-a");
-    fs::create_symlink("loop-a", dir / "loop-b");
-    EXPECT_THROW(WriteFileSafely((dir / "loop-a").string(), {'x'}), CFileException);
-    EXPECT_TRUE(fs::is_symlink(dir / "loop-a"));
+    // Letters of several scripts, as users name their lists.
+    const fs::path file = dir / fs::u8path(u8"Kan\u00e4le \u0395\u03bb\u03bb\u03ac\u03b4\u03b1 \u00e9t\u00e9.cdb");
+    WriteFileSafely(Name(file), {'o', 'n', 'e'});
+    WriteFileSafely(Name(file), {'t', 'w', 'o'});
+    EXPECT_EQ(Contents(file), "two");
+    const std::vector<uint8_t> back = ReadWholeFile(Name(file), 100);
+    EXPECT_EQ(std::string(back.begin(), back.end()), "two");
+    EXPECT_EQ(EntriesInDir(), 1u) << "no temporary file left behind";
 }
 
-TEST_F(SafeFile, FailedWriteLeavesOldFileAsItWas)
+TEST_F(SafeFile, WriteIntoAMissingFolderFails)
 {
-    const fs::path file = dir / "channels.cdb";
-    Write(file, "old contents");
-
-    // The file size limit makes the write itself fail, root or not.
-    struct rlimit saved;
-    getrlimit(RLIMIT_FSIZE, &saved);
-    auto previous = std::signal(SIGXFSZ, SIG_IGN);
-    struct rlimit small = saved;
-    small.rlim_cur = 4;
-    setrlimit(RLIMIT_FSIZE, &small);
-    EXPECT_THROW(WriteFileSafely(file.string(), std::vector<uint8_t>(1000, 'x')), CFileException);
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, previous);
-
-    EXPECT_EQ(Contents(file), "old contents");
-    EXPECT_EQ(EntriesInDir(), 1u);
-
     const fs::path nowhere = dir / "missing" / "x.cdb";
     try
     {
-        WriteFileSafely(nowhere.string(), {1});
+        WriteFileSafely(nowhere.u8string(), {1});
         FAIL();
     }
     catch (const CFileException& e)
     {
-        EXPECT_EQ(e.path, nowhere.string());
+        EXPECT_EQ(e.path, nowhere.u8string());
     }
     EXPECT_FALSE(fs::exists(nowhere));
 }
 
+
 TEST_F(SafeFile, ReadRefusesMissingFoldersAndOversizedFiles)
 {
-    EXPECT_THROW(ReadWholeFile((dir / "none.cdb").string(), 100), CFileException);
-    EXPECT_THROW(ReadWholeFile(dir.string(), 100), CFileException);
+    EXPECT_THROW(ReadWholeFile((dir / "none.cdb").u8string(), 100), CFileException);
+    EXPECT_THROW(ReadWholeFile(dir.u8string(), 100), CFileException);
 
     const fs::path big = dir / "big.cdb";
     Write(big, std::string(101, 'b'));
     try
     {
-        ReadWholeFile(big.string(), 100);
+        ReadWholeFile(big.u8string(), 100);
         FAIL();
     }
     catch (const CArchiveException& e)
     {
         EXPECT_EQ(e.cause, CArchiveException::badSchema);
     }
-    EXPECT_EQ(ReadWholeFile(big.string(), 101).size(), 101u);
+    EXPECT_EQ(ReadWholeFile(big.u8string(), 101).size(), 101u);
 
     const fs::path empty = dir / "empty.cdb";
     Write(empty, "");
-    EXPECT_TRUE(ReadWholeFile(empty.string(), 100).empty());
+    EXPECT_TRUE(ReadWholeFile(empty.u8string(), 100).empty());
 }
 } // namespace

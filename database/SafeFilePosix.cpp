@@ -1,4 +1,5 @@
-// Whole-file reads and writes that never leave a half-written file behind.
+// Whole-file reads and writes that never leave a half-written file behind:
+// the POSIX side, where links are followed and special files refused.
 #include "database/SafeFile.h"
 
 #include "database/ArchiveError.h"

@@ -1,0 +1,19 @@
+// The windows inside a list control that draw its header and its rows, and
+// get their mouse: the toolkit's own list on GTK keeps two of its own, the
+// native Windows list draws its rows itself and keeps its header native.
+#pragma once
+
+class wxListCtrl;
+class wxWindow;
+
+struct CListInnerWindows
+{
+    // Null where the header is no window of the toolkit's (the native list
+    // then sends its clicks as list events).
+    wxWindow* header = nullptr;
+    wxWindow* rows = nullptr;
+    // Where the rows start in the rows' window: below a header drawn inside it.
+    int rowsTop = 0;
+};
+
+CListInnerWindows FindListInnerWindows(wxListCtrl& list);

@@ -1,0 +1,11 @@
+// The command line on POSIX systems: names are the file system's bytes.
+#include "cli/CommandLine.h"
+
+std::vector<std::string> CommandLineArguments(int argc, char** argv)
+{
+    return std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc);
+}
+
+void UseBinaryStandardOutput()
+{
+}

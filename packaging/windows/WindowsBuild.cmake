@@ -1,0 +1,22 @@
+# What the Windows build adds: everything linked statically (the programs
+# need only Windows' own DLLs), GoogleTest built from Debian's source, and
+# every test run under wine.
+add_link_options(-static -static-libgcc -static-libstdc++)
+# The wide-character API throughout; Windows 7 and later.
+add_compile_definitions(UNICODE _UNICODE _WIN32_WINNT=0x0601 WINVER=0x0601)
+
+if(NOT TARGET GTest::gtest)
+  set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+  set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
+  set(gtest_disable_pthreads OFF CACHE BOOL "" FORCE)
+  add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+  if(NOT TARGET GTest::gtest)
+    add_library(GTest::gtest ALIAS gtest)
+    add_library(GTest::gtest_main ALIAS gtest_main)
+  endif()
+endif()
+
+# Tests run under wine, in a prefix of their own made once before the build
+# (packaging/windows/wine-run.sh); test discovery runs the programs too.
+set(QUELLORIN_WINE_RUNNER ${PROJECT_SOURCE_DIR}/packaging/windows/wine-run.sh)
+set(CMAKE_CROSSCOMPILING_EMULATOR ${QUELLORIN_WINE_RUNNER})

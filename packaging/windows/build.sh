@@ -1,0 +1,59 @@
+#!/bin/sh
+# Cross-builds the editor and the command-line tool for 64-bit Windows on
+# Debian, runs their tests under wine on a virtual display, and makes the
+# installer and the portable zip in dist/. Called by ./setup.sh windows.
+set -eu
+
+cd "$(dirname "$0")/../.."
+jobs=$(nproc 2>/dev/null || echo 2)
+cache=${QUELLORIN_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/quellorin9750}
+mkdir -p "$cache"
+
+# expat, libpng and wx for MSW: built once, then taken from the cache.
+prefix=$(packaging/windows/build-deps.sh "$cache") || {
+    echo "Building the Windows libraries failed; the end of its log:" >&2
+    tail -40 "$cache/build-deps.log" >&2
+    exit 1
+}
+
+# The tests' own wine prefix, made before anything runs in it.
+export QUELLORIN_WINEPREFIX="$cache/wine"
+if [ ! -f "$QUELLORIN_WINEPREFIX/system.reg" ]; then
+    echo "Preparing wine for the tests"
+    WINEPREFIX="$QUELLORIN_WINEPREFIX" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" wineboot -i >/dev/null 2>&1
+    WINEPREFIX="$QUELLORIN_WINEPREFIX" wineserver -w
+fi
+
+triplet=x86_64-w64-mingw32
+launcher=""
+command -v ccache >/dev/null 2>&1 && launcher="-DCMAKE_CXX_COMPILER_LAUNCHER=ccache"
+cmake -S . -B build-windows -DCMAKE_TOOLCHAIN_FILE="$PWD/packaging/windows/mingw-w64.cmake" \
+    -DCMAKE_BUILD_TYPE=Release -DQUELLORIN_BENCHMARKS=OFF $launcher \
+    -DwxWidgets_CONFIG_EXECUTABLE="$prefix/bin/wx-config" \
+    -DZLIB_LIBRARY=/usr/$triplet/lib/libz.a -DZLIB_INCLUDE_DIR=/usr/$triplet/include
+cmake --build build-windows -j "$jobs"
+
+if [ "${QUELLORIN_SKIP_TESTS:-}" != 1 ]; then
+    # One wine server for the whole run, so that each test starts in a second.
+    WINEPREFIX="$QUELLORIN_WINEPREFIX" wineserver -p
+    status=0
+    (cd build-windows && xvfb-run -a -s "-screen 0 1600x1000x24 -noreset" \
+        ctest --output-on-failure -j "$jobs") || status=$?
+    WINEPREFIX="$QUELLORIN_WINEPREFIX" wineserver -k || true
+    [ "$status" -eq 0 ] || exit "$status"
+fi
+
+# The programs and what they need beside them, then the packages.
+version=$(sed -n 's/^project(Quellorin9750 VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+stage=build-windows/stage
+rm -rf "$stage"
+mkdir -p "$stage"
+cp build-windows/bin/quellorin9750.exe build-windows/bin/quellorin9750-cli.exe "$stage/"
+$triplet-strip "$stage"/*.exe
+cp build-windows/bin/quellorin9750*.xrc "$stage/"
+cp -r build-windows/bin/quellorin9750-images "$stage/"
+mkdir -p dist
+packaging/windows/make-dist.sh "$stage" "$version" dist
+if [ "${QUELLORIN_SKIP_TESTS:-}" != 1 ]; then
+    packaging/windows/test-installer.sh "dist/Quellorin9750-$version-win64-setup.exe"
+fi
