@@ -10,13 +10,13 @@
 #include "database/DatabaseDelta.h"
 #include "document/DocumentHints.h"
 #include "document/MessageBox.h"
-#include "document/Quellorin9750App.h"
+#include "document/Settings.h"
 #include "document/Quellorin9750Doc.h"
 #include "document/ViewRequests.h"
-#include "frame/ChildFrame.h"
+#include "document/DocumentWindow.h"
 #include "languages/Resources.h"
 #include "languages/WindowIds.h"
-#include "tree/LeftView.h"
+#include "document/SatelliteTree.h"
 
 #include <wx/utils.h>
 
@@ -30,21 +30,21 @@ const char* const kWrongDataText = "Die im Clipboard vorhandenen Daten sind kein
 const char* const kWrongListCaption = "Vurodoruzod";
 } // namespace
 
-CChannelClipboard::CChannelClipboard(CChildFrame& frame) : frame(frame)
+CChannelClipboard::CChannelClipboard(IDocumentWindow& frame) : frame(frame)
 {
-    frame.Bind(wxEVT_MENU, [this](wxCommandEvent&) { Copy(); }, WindowIdOf(ID_EDIT_COPY));
-    frame.Bind(wxEVT_MENU, [this](wxCommandEvent&) { Cut(); }, WindowIdOf(ID_EDIT_CUT));
-    frame.Bind(wxEVT_MENU, [this](wxCommandEvent&) { Paste(); }, WindowIdOf(ID_EDIT_PASTE));
-    frame.Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& event) { event.Enable(CanCopy()); },
+    frame.Window().Bind(wxEVT_MENU, [this](wxCommandEvent&) { Copy(); }, WindowIdOf(ID_EDIT_COPY));
+    frame.Window().Bind(wxEVT_MENU, [this](wxCommandEvent&) { Cut(); }, WindowIdOf(ID_EDIT_CUT));
+    frame.Window().Bind(wxEVT_MENU, [this](wxCommandEvent&) { Paste(); }, WindowIdOf(ID_EDIT_PASTE));
+    frame.Window().Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& event) { event.Enable(CanCopy()); },
                WindowIdOf(ID_EDIT_COPY));
-    frame.Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& event) { event.Enable(CanCut()); },
+    frame.Window().Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& event) { event.Enable(CanCut()); },
                WindowIdOf(ID_EDIT_CUT));
-    frame.Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& event) { event.Enable(CanPaste()); },
+    frame.Window().Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& event) { event.Enable(CanPaste()); },
                WindowIdOf(ID_EDIT_PASTE));
     // Ctrl+C, Ctrl+X and Ctrl+V (and Ctrl+A, which selects every row to
     // copy or cut) while the list has the focus; anywhere else (a text being
     // edited) the keys keep their own meaning.
-    frame.Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
+    frame.Window().Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
         if (event.GetModifiers() == wxMOD_CONTROL && ListHasFocus(event))
         {
             switch (event.GetKeyCode())
@@ -89,13 +89,13 @@ bool CChannelClipboard::ListHasFocus(const wxKeyEvent& event) const
 
 CQuellorin9750View* CChannelClipboard::View() const
 {
-    return frame.ListView();
+    return dynamic_cast<CQuellorin9750View*>(frame.ChannelList());
 }
 
 bool CChannelClipboard::FavouriteListShown() const
 {
-    const CLeftView* tree = frame.TreeView();
-    return tree && tree->Tree() && tree->SelectedKind() == CLeftView::NodeKind::favourites;
+    const ISatelliteTree* tree = frame.SatelliteTree();
+    return tree && tree->Tree() && tree->SelectedKind() == ISatelliteTree::NodeKind::favourites;
 }
 
 std::vector<int> CChannelClipboard::SelectedRows() const
@@ -188,7 +188,7 @@ void CChannelClipboard::Paste()
     std::vector<uint8_t> block;
     if (!TakeChannelsFromClipboard(block))
     {
-        ShowMessage(wxString::FromUTF8(kWrongDataText), wxString::FromUTF8(kWrongDataCaption), wxOK, &frame);
+        ShowMessage(wxString::FromUTF8(kWrongDataText), wxString::FromUTF8(kWrongDataCaption), wxOK, &frame.Window());
         SendRefreshSearch(view->List());
         view->ShowRowCount();
         RefreshPanes();
@@ -204,7 +204,7 @@ void CChannelClipboard::Paste()
         CPasteRequest request;
         request.listKind = frame.ListKind();
         request.before = selected.empty() ? nullptr : view->RowService(selected.front());
-        request.clearFavourites = wxGetApp().pasteFavourites == 1;
+        request.clearFavourites = Settings().pasteFavourites == 1;
         const bool changed = doc->Edit(
             ResourceString(IDS_STEP_PASTE),
             [&outcome, &entries, &request](CChannelDatabase& db) { outcome = PasteEntries(db, entries, request); },
@@ -221,7 +221,7 @@ void CChannelClipboard::Paste()
         const int first = view->InsertRows(selected.empty() ? view->RowCount() : selected.front(), outcome.pasted);
         if (outcome.wrongListKind)
             ShowMessage(ResourceString(IDS_PASTE_WRONG_LIST_KIND), wxString::FromUTF8(kWrongListCaption),
-                        wxOK | wxICON_WARNING, &frame);
+                        wxOK | wxICON_WARNING, &frame.Window());
         view->Renumber(true);
         view->ShowRowCount();
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-class CChildFrame;
+class IDocumentWindow;
 class CQuellorin9750View;
 class CServiceData;
 struct CPasteOutcome;
@@ -18,7 +18,7 @@ class CChannelClipboard
 {
 public:
     // Handles the three commands of `frame` and their enabled states.
-    explicit CChannelClipboard(CChildFrame& frame);
+    explicit CChannelClipboard(IDocumentWindow& frame);
     CChannelClipboard(const CChannelClipboard&) = delete;
     CChannelClipboard& operator=(const CChannelClipboard&) = delete;
 
@@ -48,7 +48,7 @@ private:
     // its satellite.
     void RefreshPanes();
 
-    CChildFrame& frame;
+    IDocumentWindow& frame;
 };
 
 // The status bar's report of a paste that left channels out; empty when

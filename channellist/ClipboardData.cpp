@@ -1,8 +1,6 @@
 // The channels' byte block on the system clipboard.
 #include "channellist/ClipboardData.h"
 
-#include "document/Quellorin9750App.h"
-
 #include <wx/clipbrd.h>
 #include <wx/time.h>
 
@@ -22,6 +20,13 @@ COffer& Offer()
     return offer;
 }
 
+// The editor's own clipboard format, registered by its name.
+const wxDataFormat& ChannelsFormat()
+{
+    static const wxDataFormat format("QuellorinClipDerariCDB");
+    return format;
+}
+
 void Remember(bool offered)
 {
     Offer().offered = offered;
@@ -29,7 +34,7 @@ void Remember(bool offered)
 }
 } // namespace
 
-CClipboardData::CClipboardData() : wxCustomDataObject(wxGetApp().ClipboardFormat()) {}
+CClipboardData::CClipboardData() : wxCustomDataObject(ChannelsFormat()) {}
 
 CClipboardData::CClipboardData(const std::vector<uint8_t>& block) : CClipboardData()
 {
@@ -51,7 +56,7 @@ bool ClipboardOffersChannels()
     if (wxGetLocalTimeMillis() - Offer().askedAt <= kOfferKeptMs)
         return Offer().offered;
     wxClipboardLocker locker;
-    Remember(!!locker && wxTheClipboard->IsSupported(wxGetApp().ClipboardFormat()));
+    Remember(!!locker && wxTheClipboard->IsSupported(ChannelsFormat()));
     return Offer().offered;
 }
 
@@ -59,7 +64,7 @@ bool TakeChannelsFromClipboard(std::vector<uint8_t>& block)
 {
     block.clear();
     wxClipboardLocker locker;
-    if (!locker || !wxTheClipboard->IsSupported(wxGetApp().ClipboardFormat()))
+    if (!locker || !wxTheClipboard->IsSupported(ChannelsFormat()))
     {
         Remember(false);
         return false;

@@ -1,7 +1,7 @@
 // What the channel list shows when it has no rows.
 #include "channellist/EmptyListText.h"
 
-#include "document/Quellorin9750App.h"
+#include "document/Settings.h"
 #include "languages/Resources.h"
 
 #include <wx/dc.h>
@@ -38,7 +38,7 @@ wxArrayString WrapWords(wxDC& dc, const wxString& text, int width)
 
 void DrawEmptyListText(wxDC& dc, const wxRect& client, int top)
 {
-    const CAppSettings& settings = wxGetApp().settings;
+    const CAppSettings& settings = Settings();
     dc.SetBrush(wxBrush(settings.channelBackColor));
     dc.SetPen(*wxTRANSPARENT_PEN);
     dc.DrawRectangle(client);

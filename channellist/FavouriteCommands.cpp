@@ -4,12 +4,12 @@
 #include "channellist/ServiceEdits.h"
 #include "database/ChannelDatabase.h"
 #include "database/RecordText.h"
-#include "document/Quellorin9750App.h"
+#include "document/Settings.h"
 #include "document/Quellorin9750Doc.h"
 #include "document/ViewRequests.h"
-#include "frame/ChildFrame.h"
+#include "document/DocumentWindow.h"
 #include "languages/Resources.h"
-#include "tree/LeftView.h"
+#include "document/SatelliteTree.h"
 
 #include <wx/utils.h>
 
@@ -31,7 +31,7 @@ void CQuellorin9750View::ToggleFavourite(int list, bool toggle)
     if (selected.empty() || list < 1 || list > 4)
         return;
     const int bit = list - 1;
-    const bool holdSelection = wxGetApp().settings.favHoldSelection == 1;
+    const bool holdSelection = Settings().favHoldSelection == 1;
     const std::vector<const CServiceData*> services = ServicesOf(*this, selected);
     // Only a menu toggle on one channel that is in the list takes it out;
     // on several channels, or dropped on the list, they all join it.
@@ -111,7 +111,7 @@ void CQuellorin9750View::SetMarkedFlag(bool marked)
 void CQuellorin9750View::ClearFavouritesMarking()
 {
     SetMarkedFavouriteList(-1);
-    if (CChildFrame* frame = Frame(); frame && frame->TreeView())
-        frame->TreeView()->SetMarkedFavourites(-1);
+    if (IDocumentWindow* frame = Frame(); frame && frame->SatelliteTree())
+        frame->SatelliteTree()->SetMarkedFavourites(-1);
     List()->SetFocus();
 }

@@ -6,9 +6,9 @@
 #include "database/ChannelDatabase.h"
 #include "database/RecordText.h"
 #include "document/Quellorin9750Doc.h"
-#include "frame/ChildFrame.h"
+#include "document/DocumentWindow.h"
 #include "languages/WindowIds.h"
-#include "tree/LeftView.h"
+#include "document/SatelliteTree.h"
 
 #include <wx/event.h>
 
@@ -56,9 +56,9 @@ void CQuellorin9750View::BindCommands()
     enable(ID_FAVOURITES_UNMARK,
            [this]
            {
-               const CChildFrame* frame = Frame();
+               const IDocumentWindow* frame = Frame();
                return markedFavouriteList >= 0 ||
-                      (frame && frame->TreeView() && frame->TreeView()->MarkedFavourites() >= 0);
+                      (frame && frame->SatelliteTree() && frame->SatelliteTree()->MarkedFavourites() >= 0);
            });
     for (int list = 1; list <= 4; ++list)
     {

@@ -5,7 +5,7 @@
 #include "database/ChannelDatabase.h"
 #include "database/RecordText.h"
 #include "document/Quellorin9750Doc.h"
-#include "frame/ChildFrame.h"
+#include "document/DocumentWindow.h"
 #include "languages/LanguageLibrary.h"
 #include "languages/Resources.h"
 
@@ -41,7 +41,7 @@ void CQuellorin9750View::ShowListContextMenu(const wxPoint& screen)
 
 std::unique_ptr<wxMenu> CQuellorin9750View::MakeContextMenu() const
 {
-    const CChildFrame* frame = Frame();
+    const IDocumentWindow* frame = Frame();
     CLanguageLibrary* library = LanguageLibrary();
     std::unique_ptr<wxMenu> menu(library ? library->LoadPopupMenu(IDR_POPUP_CHANNEL_LIST)
                                          : nullptr);

@@ -12,9 +12,9 @@
 #include "database/ChannelDatabase.h"
 #include "document/MessageBox.h"
 #include "document/Quellorin9750Doc.h"
-#include "frame/ChildFrame.h"
+#include "document/DocumentWindow.h"
 #include "languages/Resources.h"
-#include "tree/LeftView.h"
+#include "document/SatelliteTree.h"
 
 #include <wx/app.h>
 #include <wx/utils.h>
@@ -71,12 +71,12 @@ void CQuellorin9750View::DeleteSelected()
 
 void CQuellorin9750View::NewService()
 {
-    CChildFrame* frame = Frame();
+    IDocumentWindow* frame = Frame();
     if (!frame)
         return;
     wxBusyCursor wait;
     const int kind = frame->ListKind();
-    CLeftView* tree = frame->TreeView();
+    ISatelliteTree* tree = frame->SatelliteTree();
     const CChannelDatabase& tables = Document()->Db();
     const CSatelliteData* satellite = tree ? tree->SelectedSatellite() : nullptr;
     const CTransponderData* transponder = tree ? tree->SelectedTransponder() : nullptr;
@@ -112,7 +112,7 @@ void CQuellorin9750View::NewService()
 
 void CQuellorin9750View::MoveToPosition()
 {
-    CChildFrame* frame = Frame();
+    IDocumentWindow* frame = Frame();
     const std::vector<const CServiceData*> moved = SelectedServices();
     if (!frame || moved.empty())
         return;

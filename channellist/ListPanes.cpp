@@ -8,7 +8,7 @@
 #include "document/DocumentHints.h"
 #include "document/Quellorin9750Doc.h"
 #include "document/ViewRequests.h"
-#include "frame/ChildFrame.h"
+#include "document/DocumentWindow.h"
 
 void CQuellorin9750View::AnnounceService(const CServiceData* service)
 {

@@ -10,15 +10,15 @@
 #include "database/ChannelDatabase.h"
 #include "database/RecordText.h"
 #include "document/DocumentHints.h"
-#include "document/Quellorin9750App.h"
+#include "document/Settings.h"
 #include "document/Quellorin9750Doc.h"
 #include "document/ViewRequests.h"
-#include "frame/ChildFrame.h"
+#include "document/DocumentWindow.h"
 #include "languages/Resources.h"
 #include "languages/WindowIds.h"
-#include "options/OptionsEvents.h"
-#include "printing/Drucken.h"
-#include "tree/LeftView.h"
+#include "ui/OptionsEvents.h"
+#include "document/Printouts.h"
+#include "document/SatelliteTree.h"
 
 #include <algorithm>
 
@@ -72,17 +72,17 @@ CQuellorin9750View::~CQuellorin9750View()
     // asks this view for its cells when painted: it must not paint again.
     if (wxWindow* rowsWindow = List())
         rowsWindow->Hide();
-    if (auto* frame = dynamic_cast<CChildFrame*>(GetFrame()))
-        frame->ListViewGone(this);
+    if (auto* frame = dynamic_cast<IDocumentWindow*>(GetFrame()))
+        frame->ChannelListGone(this);
 }
 
-wxWindow* CQuellorin9750View::CreateList(CQuellorin9750Doc* doc, CChildFrame* frame,
+wxWindow* CQuellorin9750View::CreateList(CQuellorin9750Doc* doc, IDocumentWindow* frame,
                                          wxWindow* parent)
 {
-    SetFrame(frame);
+    SetFrame(frame ? &frame->Window() : nullptr);
     SetDocument(doc);
     viewMode = ID_VIEW_DETAILS;
-    listColumnWidth = wxGetApp().settings.listWidth;
+    listColumnWidth = Settings().listWidth;
     rows = std::make_unique<CChannelRows>(doc->Db());
     BindCommands();
     MakeControl(parent, Presentation::Details, listColumnWidth);
@@ -131,9 +131,9 @@ CQuellorin9750Doc* CQuellorin9750View::Document() const
     return static_cast<CQuellorin9750Doc*>(m_viewDocument);
 }
 
-CChildFrame* CQuellorin9750View::Frame() const
+IDocumentWindow* CQuellorin9750View::Frame() const
 {
-    return dynamic_cast<CChildFrame*>(GetFrame());
+    return dynamic_cast<IDocumentWindow*>(GetFrame());
 }
 
 void CQuellorin9750View::OnUpdate(wxView*, wxObject* hint)
@@ -154,7 +154,7 @@ void CQuellorin9750View::OnUpdate(wxView*, wxObject* hint)
 
 wxPrintout* CQuellorin9750View::OnCreatePrintout()
 {
-    return CDrucken::Of(dynamic_cast<CChildFrame*>(GetFrame()));
+    return MakePrintout(Frame());
 }
 
 void CQuellorin9750View::OnSetFocus(wxFocusEvent& event)
@@ -167,7 +167,7 @@ void CQuellorin9750View::Show(const CRowFilter& filter)
 {
     wxBusyCursor wait;
     if (filter.content == ListContent::FavouriteList)
-        rows->SetFavouritesNumbering(wxGetApp().favouritesNumbering);
+        rows->SetFavouritesNumbering(Settings().favouritesNumbering);
     rows->Build(filter);
     RowsWindow().ResetRows(RowCount());
     ShowRowCount();
@@ -435,7 +435,7 @@ void CQuellorin9750View::CenterSelection()
 
 bool CQuellorin9750View::TakesChannelNumbers(bool force) const
 {
-    const CChildFrame* frame = Frame();
+    const IDocumentWindow* frame = Frame();
     return force || (frame && frame->AutomaticRenumbering());
 }
 
@@ -458,7 +458,7 @@ bool CQuellorin9750View::EditTables(int stepName,
 void CQuellorin9750View::ShowNumbers(bool force)
 {
     if (rows->Content() == ListContent::FavouriteList)
-        rows->SetFavouritesNumbering(wxGetApp().favouritesNumbering);
+        rows->SetFavouritesNumbering(Settings().favouritesNumbering);
     rows->Renumber(TakesChannelNumbers(force));
     RefreshAllRows();
 }
@@ -488,12 +488,12 @@ void CQuellorin9750View::SortListRows(int column, bool ascending)
 
 wxTreeCtrl* CQuellorin9750View::DropTree() const
 {
-    const CChildFrame* frame = Frame();
-    return frame && frame->TreeView() ? frame->TreeView()->Tree() : nullptr;
+    const IDocumentWindow* frame = Frame();
+    return frame && frame->SatelliteTree() ? frame->SatelliteTree()->Tree() : nullptr;
 }
 
 const CFavoritenInfo* CQuellorin9750View::FavouriteListAt(const wxPoint& screen) const
 {
-    const CChildFrame* frame = Frame();
-    return frame && frame->TreeView() ? frame->TreeView()->FavouriteListAt(screen) : nullptr;
+    const IDocumentWindow* frame = Frame();
+    return frame && frame->SatelliteTree() ? frame->SatelliteTree()->FavouriteListAt(screen) : nullptr;
 }

@@ -13,6 +13,7 @@
 
 #include "channellist/ChannelRows.h"
 #include "channellist/MFCListView.h"
+#include "document/ChannelList.h"
 
 #include <array>
 #include <functional>
@@ -20,7 +21,7 @@
 #include <vector>
 
 class CChannelDatabase;
-class CChildFrame;
+class IDocumentWindow;
 class CFavoritenInfo;
 class CNetworkData;
 class CQuellorin9750Doc;
@@ -31,7 +32,7 @@ class wxDC;
 class wxMenu;
 class wxUpdateUIEvent;
 
-class CQuellorin9750View : public CMFCListView
+class CQuellorin9750View : public CMFCListView, public IChannelList
 {
   public:
     // The columns by index, as the settings number them.
@@ -60,7 +61,7 @@ class CQuellorin9750View : public CMFCListView
 
     // Makes the list inside `parent` as a view of `doc` in the document
     // window `frame`, showing all television channels.
-    wxWindow* CreateList(CQuellorin9750Doc* doc, CChildFrame* frame, wxWindow* parent);
+    wxWindow* CreateList(CQuellorin9750Doc* doc, IDocumentWindow* frame, wxWindow* parent);
     void OnUpdate(wxView* sender, wxObject* hint) override;
     wxPrintout* OnCreatePrintout() override;
     // The document window's tree view closes the document; the list goes
@@ -68,16 +69,17 @@ class CQuellorin9750View : public CMFCListView
     bool OnClose(bool) override { return true; }
 
     CQuellorin9750Doc* Document() const;
-    CChildFrame* Frame() const;
+    IDocumentWindow* Frame() const;
 
     // What the list shows; kind is the window's list kind (1 TV, 0 radio).
-    void ShowAllServices(int kind);
-    void ShowSatellite(int satelliteIndex, int kind);
-    void ShowTransponder(const CTransponderData* transponder, int kind);
-    void ShowNetwork(const CNetworkData* network, int kind);
-    void ShowFavouriteList(const CFavoritenInfo* favourites, int kind);
-    ListContent Content() const;
-    const CChannelRows& Rows() const { return *rows; }
+    void ShowAllServices(int kind) override;
+    void ShowSatellite(int satelliteIndex, int kind) override;
+    void ShowTransponder(const CTransponderData* transponder, int kind) override;
+    void ShowNetwork(const CNetworkData* network, int kind) override;
+    void ShowFavouriteList(const CFavoritenInfo* favourites, int kind) override;
+    ListContent Content() const override;
+    const CChannelRows& Rows() const override { return *rows; }
+    wxWindow* ListWindow() const override { return List(); }
 
     // The presentation: one of the view mode commands (details, list, small
     // or large icons).
@@ -113,11 +115,11 @@ class CQuellorin9750View : public CMFCListView
 
     // Selection, in ascending row order.
     std::vector<int> SelectedRows() const;
-    std::vector<const CServiceData*> SelectedServices() const;
+    std::vector<const CServiceData*> SelectedServices() const override;
     int FirstSelectedRow() const;
     // Selects the rows of these services and no others; the first gets the
     // focus.
-    void SelectServices(const std::vector<const CServiceData*>& services);
+    void SelectServices(const std::vector<const CServiceData*>& services) override;
     // Selects and focuses one row (clamped to the last row), keeping the
     // others as they are.
     void SelectAndFocusRow(int row);
@@ -143,7 +145,7 @@ class CQuellorin9750View : public CMFCListView
 
     // Rewrites the row numbers; with `force`, or with automatic
     // renumbering on, the channel numbers of all services first (one step).
-    void Renumber(bool force);
+    void Renumber(bool force) override;
     // Whether an edit step renumbers the channels: forced, or automatic
     // renumbering on.
     bool TakesChannelNumbers(bool force) const;
@@ -161,13 +163,13 @@ class CQuellorin9750View : public CMFCListView
     void ServiceChanged(const CServiceData* service);
     // The favourite list (0..3) whose members the list draws in the
     // favourites colours; -1 for none. The tree's marking commands set it.
-    void SetMarkedFavouriteList(int list);
+    void SetMarkedFavouriteList(int list) override;
     int MarkedFavouriteList() const { return markedFavouriteList; }
 
     // The editing commands (ListEditCommands.cpp, FavouriteCommands.cpp).
     // The new-service command: a new service in the window's list kind, on
     // the tree's selected transponder or satellite (also the tree's 32811).
-    void NewService();
+    void NewService() override;
     void DeleteSelected();
     void MoveToPosition();
     // Puts the selected services into favourite list `list` (1..4); a

@@ -5,7 +5,7 @@
 #include "channellist/ListEvents.h"
 #include "channellist/RowsDrag.h"
 #include "document/AppSettings.h"
-#include "document/Quellorin9750App.h"
+#include "document/Settings.h"
 
 #include <wx/config.h>
 #include <wx/dcbuffer.h>
@@ -79,7 +79,7 @@ CRowFlowCtrl::~CRowFlowCtrl() = default;
 
 void CRowFlowCtrl::ApplyColours()
 {
-    const CAppSettings& settings = wxGetApp().settings;
+    const CAppSettings& settings = Settings();
     SetBackgroundColour(settings.channelBackColor);
     SetForegroundColour(settings.channelTextColor);
     Refresh();

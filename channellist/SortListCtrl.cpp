@@ -8,7 +8,7 @@
 #include "channellist/ListEvents.h"
 #include "channellist/RowsDrag.h"
 #include "document/AppSettings.h"
-#include "document/Quellorin9750App.h"
+#include "document/Settings.h"
 
 #include <wx/config.h>
 #include <wx/dcbuffer.h>
@@ -77,7 +77,7 @@ CSortListCtrl::~CSortListCtrl() = default;
 
 void CSortListCtrl::ApplyColours()
 {
-    const CAppSettings& settings = wxGetApp().settings;
+    const CAppSettings& settings = Settings();
     SetBackgroundColour(settings.channelBackColor);
     SetTextColour(settings.channelTextColor);
     Refresh();

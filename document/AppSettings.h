@@ -48,6 +48,14 @@ public:
     wxColour channelTextColor = ColourFromSetting(0xFFFFFF);
     wxColour treeBackColor = ColourFromSetting(0xBCC7D8);
     wxColour treeTextColor = ColourFromSetting(0x000000);
+
+    // Options of the options sheet kept for the session only, never stored.
+    // Whether a shown favourite list numbers its rows 1, 2, 3 ...
+    int favouritesNumbering = 1;
+    // The spare option; the tree rebuilds when it changes.
+    int spareOption = 1;
+    // Whether pasted channels leave their favourite lists behind.
+    int pasteFavourites = 1;
 };
 
 // The favourite highlighting colours: read only, never written.

@@ -10,7 +10,6 @@
 #include "languages/Resources.h"
 #include "languages/WindowIds.h"
 #include "resources/BuiltinDatabase.h"
-#include "statistics/StatistikDlg.h"
 
 #include <wx/app.h>
 #include <wx/busyinfo.h>
@@ -22,7 +21,6 @@
 wxIMPLEMENT_DYNAMIC_CLASS(CQuellorin9750Doc, wxDocument);
 
 wxBEGIN_EVENT_TABLE(CQuellorin9750Doc, wxDocument)
-    EVT_MENU(WindowIdOf(ID_STATISTICS), CQuellorin9750Doc::OnStatistics)
     EVT_MENU(WindowIdOf(ID_REMOVE_UNUSED_TRANSPONDERS), CQuellorin9750Doc::OnRemoveUnusedTransponders)
     EVT_MENU(WindowIdOf(ID_REMOVE_UNUSED_TRANSPONDERS_TREE), CQuellorin9750Doc::OnRemoveUnusedTransponders)
     EVT_UPDATE_UI(WindowIdOf(ID_STATISTICS), CQuellorin9750Doc::OnUpdateAlwaysEnabled)
@@ -364,11 +362,4 @@ void CQuellorin9750Doc::OnUpdateRedo(wxUpdateUIEvent& event)
 void CQuellorin9750Doc::OnUpdateAlwaysEnabled(wxUpdateUIEvent& event)
 {
     event.Enable(true);
-}
-
-void CQuellorin9750Doc::OnStatistics(wxCommandEvent&)
-{
-    CStatistikDlg dialog;
-    if (dialog.Create(GetDocumentWindow(), db.StatisticsFigures()))
-        dialog.ShowModal();
 }

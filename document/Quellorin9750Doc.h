@@ -94,7 +94,6 @@ private:
     void TablesRestored(const CEditCommand* step);
     // The tables were read anew: no selection, no history, unmodified.
     void LoadedAnew();
-    void OnStatistics(wxCommandEvent& event);
     void OnRemoveUnusedTransponders(wxCommandEvent& event);
     void OnUndo(wxCommandEvent& event);
     void OnRedo(wxCommandEvent& event);

@@ -6,13 +6,14 @@
 #include "channellist/Quellorin9750View.h"
 #include "channellist/SortListCtrl.h"
 #include "document/DocumentHints.h"
-#include "document/Quellorin9750App.h"
+#include "document/Settings.h"
 #include "document/Quellorin9750Doc.h"
 #include "document/RecordEvents.h"
 #include "frame/MainFrame.h"
 #include "languages/Resources.h"
 #include "languages/WindowIds.h"
 #include "panes/ChannelSucheDlg.h"
+#include "statistics/StatistikDlg.h"
 #include "tree/LeftView.h"
 
 #include <wx/sizer.h>
@@ -24,7 +25,7 @@ wxDEFINE_EVENT(UM_ZOOM_CONTROLS, wxCommandEvent);
 CChildFrame::CChildFrame(CQuellorin9750Doc* doc, CLeftView* tree, wxAuiMDIParentFrame* parent)
     : CChildFrameBase(doc, tree, parent, wxID_ANY, doc->GetUserReadableName()), treeView(tree), document(doc)
 {
-    satellitesInUseOnly = wxGetApp().settings.satelliteOnlyActive != 0;
+    satellitesInUseOnly = Settings().satelliteOnlyActive != 0;
 
     splitter = new wxSplitterWindow(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                                     wxSP_LIVE_UPDATE | wxSP_3DSASH);
@@ -71,6 +72,11 @@ CChildFrame::CChildFrame(CQuellorin9750Doc* doc, CLeftView* tree, wxAuiMDIParent
         Bind(wxEVT_UPDATE_UI, &CChildFrame::OnUpdateViewMode, this, WindowIdOf(command));
     }
     Bind(wxEVT_MENU, &CChildFrame::OnListOrDetails, this, WindowIdOf(ID_VIEW_LIST_OR_DETAILS));
+    Bind(wxEVT_MENU, [this](wxCommandEvent&) {
+        CStatistikDlg dialog;
+        if (document && dialog.Create(this, document->Db().StatisticsFigures()))
+            dialog.ShowModal();
+    }, WindowIdOf(ID_STATISTICS));
     for (int command : {ID_VIEW_TELEVISION, ID_VIEW_RADIO})
     {
         Bind(wxEVT_MENU, &CChildFrame::OnListKind, this, WindowIdOf(command));
@@ -121,10 +127,20 @@ CQuellorin9750Doc* CChildFrame::Document() const
     return document;
 }
 
-void CChildFrame::ListViewGone(CQuellorin9750View* view)
+void CChildFrame::ChannelListGone(const IChannelList* list)
 {
-    if (view == listView)
+    if (list == listView)
         listView = nullptr;
+}
+
+ISatelliteTree* CChildFrame::SatelliteTree() const
+{
+    return treeView;
+}
+
+IChannelList* CChildFrame::ChannelList() const
+{
+    return listView;
 }
 
 void CChildFrame::AttachSearchPane()
@@ -283,7 +299,7 @@ void CChildFrame::OnUpdateListKind(wxUpdateUIEvent& event)
 void CChildFrame::OnSatellitesInUse(wxCommandEvent&)
 {
     satellitesInUseOnly = !satellitesInUseOnly;
-    wxGetApp().settings.satelliteOnlyActive = satellitesInUseOnly ? 1 : 0;
+    Settings().satelliteOnlyActive = satellitesInUseOnly ? 1 : 0;
     // The satellites' activity is kept current by every edit.
     if (treeView && treeView->Tree())
     {

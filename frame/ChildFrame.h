@@ -2,6 +2,8 @@
 // the right, and the switches both of them read.
 #pragma once
 
+#include "document/DocumentWindow.h"
+
 #include <wx/aui/aui.h>
 #include <wx/docmdi.h>
 #include <wx/docview.h>
@@ -22,7 +24,7 @@ wxDECLARE_EVENT(UM_ZOOM_CONTROLS, wxCommandEvent);
 
 using CChildFrameBase = wxDocChildFrameAny<wxAuiMDIChildFrame, wxAuiMDIParentFrame>;
 
-class CChildFrame : public CChildFrameBase
+class CChildFrame : public CChildFrameBase, public IDocumentWindow
 {
 public:
     // Creates the window with its splitter; the tree view is the window's
@@ -30,21 +32,23 @@ public:
     CChildFrame(CQuellorin9750Doc* doc, CLeftView* treeView, wxAuiMDIParentFrame* parent);
     ~CChildFrame() override;
 
-    CQuellorin9750Doc* Document() const;
+    CQuellorin9750Doc* Document() const override;
     CLeftView* TreeView() const { return treeView; }
     CQuellorin9750View* ListView() const { return listView; }
     wxSplitterWindow* Splitter() const { return splitter; }
+    ISatelliteTree* SatelliteTree() const override;
+    IChannelList* ChannelList() const override;
+    void ChannelListGone(const IChannelList* list) override;
+    wxWindow& Window() override { return *this; }
 
     // 1 while the list shows television, 0 for radio.
-    int ListKind() const { return televisionShown ? 1 : 0; }
-    bool AutomaticRenumbering() const { return automaticRenumbering; }
-    bool SatellitesInUseOnly() const { return satellitesInUseOnly; }
+    int ListKind() const override { return televisionShown ? 1 : 0; }
+    bool AutomaticRenumbering() const override { return automaticRenumbering; }
+    bool SatellitesInUseOnly() const override { return satellitesInUseOnly; }
     // The last choice between list mode (false) and details mode (true).
-    bool DetailsMode() const { return detailsMode; }
+    bool DetailsMode() const override { return detailsMode; }
     bool FirstActivationDone() const { return firstActivationDone; }
 
-    // The list view was deleted (with its document, or by the window).
-    void ListViewGone(CQuellorin9750View* view);
     // The window gained the focus (or became the active tab).
     void OnFocusGained();
     // Points the main frame's channel search pane at this document and

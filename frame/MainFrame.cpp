@@ -15,11 +15,10 @@
 #include "channellist/SortListCtrl.h"
 #include "document/DocumentHints.h"
 #include "document/ViewRequests.h"
-#include "document/Quellorin9750App.h"
-#include "options/OptionsEvents.h"
-#include "options/OptionsPropSheet.h"
-#include "options/LibraryImages.h"
-#include "options/ToolTips.h"
+#include "document/Settings.h"
+#include "ui/OptionsEvents.h"
+#include "ui/LibraryImages.h"
+#include "ui/ToolTips.h"
 #include "languages/LanguageLibrary.h"
 #include "languages/WindowIds.h"
 #include "panes/ChannelSucheDlg.h"
@@ -83,7 +82,7 @@ CMainFrame::~CMainFrame()
 {
     printCommands.reset();
     if (zoomControl)
-        wxGetApp().settings.listWidth = zoomControl->Slider()->GetValue();
+        Settings().listWidth = zoomControl->Slider()->GetValue();
     if (wxConfigBase* config = wxConfigBase::Get(false))
         dockManager.SaveLayout(*config);
     dockManager.UnInit();
@@ -121,8 +120,6 @@ bool CMainFrame::Create()
     SetAcceleratorTable(MainFrameShortcuts());
     Bind(wxEVT_MENU, &CMainFrame::OnLook, this, kFirstLook, kLastLook);
     Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateLook, this, kFirstLook, kLastLook);
-    Bind(wxEVT_MENU, &CMainFrame::OnOptions, this, WindowIdOf(ID_OPTIONS));
-    Bind(wxEVT_MENU, &CMainFrame::OnOptions, this, WindowIdOf(ID_OPTIONS_LIST));
     Bind(wxEVT_MENU, &CMainFrame::OnWindowList, this, WindowIdOf(ID_WINDOW_MANAGER));
     for (int help : {ID_HELP_FINDER, ID_CONTEXT_HELP, ID_HELP, ID_DEFAULT_HELP})
         Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateHelp, this, WindowIdOf(help));
@@ -467,13 +464,6 @@ void CMainFrame::OnUpdateHelp(wxUpdateUIEvent& event)
     event.Enable(false);
 }
 
-void CMainFrame::OnOptions(wxCommandEvent& event)
-{
-    COptionsPropSheet::Open(this, CommandIdOf(event.GetId()) == ID_OPTIONS_LIST
-                                      ? COptionsPropSheet::kConcretePage
-                                      : COptionsPropSheet::kResourcePage);
-}
-
 void CMainFrame::OnClose(wxCloseEvent& event)
 {
     // The framework would ask document by document and close each one
@@ -551,7 +541,7 @@ void CMainFrame::AddZoomElements()
     wxStatusBar* bar = GetStatusBar();
     if (!bar || zoomControl)
         return;
-    const int listWidth = wxGetApp().settings.listWidth;
+    const int listWidth = Settings().listWidth;
     const int widths[] = {-1, kZoomTextWidth, kZoomControlWidth, kCountWidth};
     const wxString count = bar->GetStatusText(bar->GetFieldsCount() - 1);
     bar->SetFieldsCount(4, widths);
@@ -572,7 +562,7 @@ void CMainFrame::RemoveZoomElements()
     wxStatusBar* bar = GetStatusBar();
     if (!bar || !zoomControl)
         return;
-    wxGetApp().settings.listWidth = zoomControl->Slider()->GetValue();
+    Settings().listWidth = zoomControl->Slider()->GetValue();
     zoomControl->Destroy();
     zoomControl = nullptr;
     const wxString count = bar->GetStatusText(bar->GetFieldsCount() - 1);

@@ -94,7 +94,6 @@ private:
     void OnShowPane(wxCommandEvent& event);
     void OnLook(wxCommandEvent& event);
     void OnUpdateLook(wxUpdateUIEvent& event);
-    void OnOptions(wxCommandEvent& event);
     void OnWindowList(wxCommandEvent& event);
     void OnUpdateHelp(wxUpdateUIEvent& event);
     void OnZoomSlider(wxCommandEvent& event);

@@ -3,16 +3,16 @@
 
 #include "channellist/Quellorin9750View.h"
 #include "channellist/SortListCtrl.h"
-#include "document/Quellorin9750App.h"
+#include "document/Settings.h"
 #include "frame/ChildFrame.h"
 #include "frame/MainFrame.h"
 #include "languages/LanguageLibrary.h"
 #include "languages/ResourceIds.h"
 #include "languages/Resources.h"
 #include "options/ColorButton.h"
-#include "options/OptionsEvents.h"
+#include "ui/OptionsEvents.h"
 #include "options/OptionsIds.h"
-#include "options/ToolTips.h"
+#include "ui/ToolTips.h"
 #include "tree/LeftView.h"
 
 #include <wx/checkbox.h>
@@ -65,7 +65,7 @@ void PostColorsChanged(bool toList, bool toTree)
 CAppOptionPage::CAppOptionPage(wxWindow* book, const wxBitmap& icon)
     : COptionsPage(book, IDD_APP_OPTION_PAGE, IDS_OPTIONS_PAGE_APPLICATION, icon)
 {
-    const CAppSettings& settings = wxGetApp().settings;
+    const CAppSettings& settings = Settings();
     channelBack = settings.channelBackColor;
     channelText = settings.channelTextColor;
     treeBack = settings.treeBackColor;
@@ -127,7 +127,7 @@ void CAppOptionPage::OnColorPicked(wxColourPickerEvent& event)
     {
         if (c.pickerId != event.GetId())
             continue;
-        wxGetApp().settings.*c.setting = event.GetColour();
+        Settings().*c.setting = event.GetColour();
         PostColorsChanged(c.channelList, !c.channelList);
     }
 }
@@ -138,7 +138,7 @@ void CAppOptionPage::OnOK()
     {
         if (tips->GetSelection() != wxNOT_FOUND)
         {
-            CAppSettings& settings = wxGetApp().settings;
+            CAppSettings& settings = Settings();
             ToolTipSettings(tips->GetSelection(), settings.showToolTips, settings.showToolTipDescr);
         }
     }
@@ -146,7 +146,7 @@ void CAppOptionPage::OnOK()
 
 void CAppOptionPage::OnCancel()
 {
-    CAppSettings& settings = wxGetApp().settings;
+    CAppSettings& settings = Settings();
     settings.channelBackColor = channelBack;
     settings.channelTextColor = channelText;
     settings.treeBackColor = treeBack;

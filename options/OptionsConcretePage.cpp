@@ -1,7 +1,7 @@
 // The options of the channel list and the tree.
 #include "options/OptionsConcretePage.h"
 
-#include "document/Quellorin9750App.h"
+#include "document/Settings.h"
 #include "languages/ResourceIds.h"
 #include "languages/Resources.h"
 #include "options/OptionsIds.h"
@@ -13,23 +13,23 @@
 COptionsConcretePage::COptionsConcretePage(wxWindow* book, const wxBitmap& icon)
     : COptionsPage(book, IDD_CONCRETE_PAGE, IDS_OPTIONS_PAGE_CONCRETE, icon)
 {
-    const CQuellorin9750App& app = wxGetApp();
+    const CAppSettings& settings = Settings();
     Fill(IDC_SATELLITE_ORDER,
          {{IDS_SATELLITE_ORDER_NAME, 0},
           {IDS_SATELLITE_ORDER_POSITION, 1},
           {IDS_SATELLITE_ORDER_TABLE, 2}},
-         app.settings.satelliteOrder);
+         settings.satelliteOrder);
     Fill(IDC_FAV_HOLD_SELECTION, {{IDS_FAV_SELECTION_CLEAR, 0}, {IDS_FAV_SELECTION_HOLD, 1}},
-         app.settings.favHoldSelection);
+         settings.favHoldSelection);
     Fill(IDC_FAV_NUMBERING, {{IDS_FAV_NUMBERING_POSITION, 0}, {IDS_FAV_NUMBERING_CONSECUTIVE, 1}},
-         app.favouritesNumbering);
+         settings.favouritesNumbering);
     Fill(IDC_PASTE_FAVOURITES, {{IDS_PASTE_KEEP_FAVOURITES, 0}, {IDS_PASTE_CLEAR_FAVOURITES, 1}},
-         app.pasteFavourites);
+         settings.pasteFavourites);
     // The spare option's entries come with the template; its value is the index.
     if (auto* spare = Find<wxChoice>(IDC_SPARE_OPTION))
     {
-        if (app.spareOption >= 0 && app.spareOption < static_cast<int>(spare->GetCount()))
-            spare->SetSelection(app.spareOption);
+        if (settings.spareOption >= 0 && settings.spareOption < static_cast<int>(spare->GetCount()))
+            spare->SetSelection(settings.spareOption);
     }
     Layout();
 }
@@ -62,14 +62,14 @@ int COptionsConcretePage::Selected(int listId, int value) const
 
 void COptionsConcretePage::OnOK()
 {
-    CQuellorin9750App& app = wxGetApp();
-    app.settings.satelliteOrder = Selected(IDC_SATELLITE_ORDER, app.settings.satelliteOrder);
-    app.settings.favHoldSelection = Selected(IDC_FAV_HOLD_SELECTION, app.settings.favHoldSelection);
-    app.favouritesNumbering = Selected(IDC_FAV_NUMBERING, app.favouritesNumbering);
-    app.pasteFavourites = Selected(IDC_PASTE_FAVOURITES, app.pasteFavourites);
+    CAppSettings& settings = Settings();
+    settings.satelliteOrder = Selected(IDC_SATELLITE_ORDER, settings.satelliteOrder);
+    settings.favHoldSelection = Selected(IDC_FAV_HOLD_SELECTION, settings.favHoldSelection);
+    settings.favouritesNumbering = Selected(IDC_FAV_NUMBERING, settings.favouritesNumbering);
+    settings.pasteFavourites = Selected(IDC_PASTE_FAVOURITES, settings.pasteFavourites);
     if (const auto* spare = Find<wxChoice>(IDC_SPARE_OPTION))
     {
         if (spare->GetSelection() != wxNOT_FOUND)
-            app.spareOption = spare->GetSelection();
+            settings.spareOption = spare->GetSelection();
     }
 }

@@ -2,7 +2,7 @@
 #include "options/OptionsPropSheet.h"
 
 #include "document/DocumentHints.h"
-#include "document/Quellorin9750App.h"
+#include "document/Settings.h"
 #include "document/Quellorin9750Doc.h"
 #include "frame/ChildFrame.h"
 #include "frame/MainFrame.h"
@@ -11,21 +11,17 @@
 #include "languages/Resources.h"
 #include "options/AppOptionPage.h"
 #include "options/CreditsPage.h"
-#include "options/LibraryImages.h"
+#include "ui/LibraryImages.h"
 #include "options/OptionsConcretePage.h"
-#include "options/OptionsEvents.h"
+#include "ui/OptionsEvents.h"
 #include "options/OptionsIds.h"
 #include "options/ResourcePage.h"
-#include "options/ToolTips.h"
+#include "ui/ToolTips.h"
 
 #include <wx/display.h>
 #include <wx/imaglist.h>
 #include <wx/listbook.h>
 #include <wx/listctrl.h>
-
-wxDEFINE_EVENT(UM_OPTIONS_NOTICE, wxCommandEvent);
-wxDEFINE_EVENT(UM_TOGGLE_STATUS_BAR, wxCommandEvent);
-wxDEFINE_EVENT(UM_COLORS_CHANGED, wxCommandEvent);
 
 namespace
 {
@@ -129,10 +125,10 @@ int COptionsPropSheet::Run()
 
 int COptionsPropSheet::Open(wxWindow* parent, int startPage)
 {
-    CQuellorin9750App& app = wxGetApp();
-    const int satelliteOrder = app.settings.satelliteOrder;
-    const int favouritesNumbering = app.favouritesNumbering;
-    const int spareOption = app.spareOption;
+    CAppSettings& settings = Settings();
+    const int satelliteOrder = settings.satelliteOrder;
+    const int favouritesNumbering = settings.favouritesNumbering;
+    const int spareOption = settings.spareOption;
 
     COptionsPropSheet sheet(parent, startPage);
     const int result = sheet.Run();
@@ -144,11 +140,11 @@ int COptionsPropSheet::Open(wxWindow* parent, int startPage)
     CQuellorin9750Doc* doc = child ? child->Document() : nullptr;
     if (!doc)
         return result;
-    if (app.settings.satelliteOrder != satelliteOrder)
+    if (settings.satelliteOrder != satelliteOrder)
         doc->SendHint(kHintResortSatellites);
-    if (app.spareOption != spareOption)
+    if (settings.spareOption != spareOption)
         doc->SendHint(kHintRebuildTree);
-    if (app.favouritesNumbering != favouritesNumbering)
+    if (settings.favouritesNumbering != favouritesNumbering)
         doc->SendHint(kHintFavouritesNumbering);
     return result;
 }

@@ -3,7 +3,7 @@
 
 #include "frame/MainFrame.h"
 #include "frame/VisualStyle.h"
-#include "options/LibraryImages.h"
+#include "ui/LibraryImages.h"
 
 #include <wx/dcbuffer.h>
 #include <wx/settings.h>

@@ -2,8 +2,8 @@
 #include "panes/PaneToolBar.h"
 
 #include "languages/Resources.h"
-#include "options/LibraryImages.h"
-#include "options/ToolTips.h"
+#include "ui/LibraryImages.h"
+#include "ui/ToolTips.h"
 
 #include <wx/artprov.h>
 

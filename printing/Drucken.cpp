@@ -26,7 +26,7 @@ CDrucken::CDrucken(const CPrintJob& job) : wxPrintout(job.title), job(job) {}
 
 CDrucken::~CDrucken() = default;
 
-CDrucken* CDrucken::Of(CChildFrame* window)
+CDrucken* CDrucken::Of(IDocumentWindow* window)
 {
     return window ? new CDrucken(CPrintJob::Of(*window)) : nullptr;
 }

@@ -11,7 +11,7 @@
 
 #include <memory>
 
-class CChildFrame;
+class IDocumentWindow;
 class CPrintFilter;
 class wxDC;
 
@@ -21,7 +21,7 @@ class CDrucken : public wxPrintout
     explicit CDrucken(const CPrintJob& job);
     ~CDrucken() override;
     // The printout of a document window's tree selection; null without one.
-    static CDrucken* Of(CChildFrame* window);
+    static CDrucken* Of(IDocumentWindow* window);
 
     const CPrintJob& Job() const { return job; }
 

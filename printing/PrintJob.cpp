@@ -2,36 +2,35 @@
 #include "printing/PrintJob.h"
 
 #include "database/ChannelDatabase.h"
+#include "document/DocumentWindow.h"
 #include "document/Quellorin9750Doc.h"
-#include "frame/ChildFrame.h"
-#include "tree/LeftView.h"
+#include "document/SatelliteTree.h"
 
 #include <wx/toplevel.h>
 
-CPrintJob CPrintJob::Of(CChildFrame& window)
+CPrintJob CPrintJob::Of(IDocumentWindow& window)
 {
     CPrintJob job;
     job.document = window.Document();
     job.selection.listKind = window.ListKind();
     if (CQuellorin9750Doc* doc = window.Document())
         job.title = doc->GetUserReadableName();
-    job.owner = wxGetTopLevelParent(&window);
-    CLeftView* tree = window.TreeView();
+    job.owner = wxGetTopLevelParent(&window.Window());
+    const ISatelliteTree* tree = window.SatelliteTree();
     if (!tree || !tree->Tree())
         return job;
     switch (tree->SelectedKind())
     {
-    case CLeftView::NodeKind::transponder:
+    case ISatelliteTree::NodeKind::transponder:
         job.selection.transponder = tree->SelectedTransponder();
         break;
-    case CLeftView::NodeKind::satellite:
+    case ISatelliteTree::NodeKind::satellite:
         job.selection.satellite = tree->SelectedSatellite();
         break;
-    case CLeftView::NodeKind::provider:
-        job.selection.network =
-            static_cast<const CNetworkData*>(tree->RecordOf(tree->Tree()->GetSelection()));
+    case ISatelliteTree::NodeKind::provider:
+        job.selection.network = tree->SelectedNetwork();
         break;
-    case CLeftView::NodeKind::favourites:
+    case ISatelliteTree::NodeKind::favourites:
         if (CQuellorin9750Doc* doc = window.Document())
             job.selection.favouriteList =
                 doc->Db().favouriteLists.GetAt(tree->SelectedFavouriteList());

@@ -9,7 +9,7 @@
 #include <wx/weakref.h>
 #include <wx/window.h>
 
-class CChildFrame;
+class IDocumentWindow;
 
 struct CPrintJob
 {
@@ -22,5 +22,5 @@ struct CPrintJob
     wxWeakRef<wxWindow> owner;
 
     // The tree's selected node and the list kind of `window`.
-    static CPrintJob Of(CChildFrame& window);
+    static CPrintJob Of(IDocumentWindow& window);
 };

@@ -2,18 +2,18 @@
 // transponders, the providers and the favourite lists.
 #include "tree/LeftView.h"
 
-#include "channellist/Quellorin9750View.h"
 #include "database/DatabaseDelta.h"
 #include "database/RecordText.h"
+#include "document/ChannelList.h"
 #include "document/DocumentHints.h"
-#include "document/Quellorin9750App.h"
+#include "document/DocumentWindow.h"
+#include "document/Printouts.h"
 #include "document/Quellorin9750Doc.h"
+#include "document/Settings.h"
 #include "document/ViewRequests.h"
-#include "frame/ChildFrame.h"
 #include "languages/ResourceIds.h"
 #include "languages/Resources.h"
-#include "options/OptionsEvents.h"
-#include "printing/Drucken.h"
+#include "ui/OptionsEvents.h"
 #include "tree/SatelliteTreeLabel.h"
 #include "tree/TreeNodeData.h"
 
@@ -27,6 +27,12 @@ wxIMPLEMENT_DYNAMIC_CLASS(CLeftView, wxView);
 
 namespace
 {
+CLeftView::WindowMaker& WindowMakerSlot()
+{
+    static CLeftView::WindowMaker maker;
+    return maker;
+}
+
 // A tree whose sorting follows a precomputed rank, so that the stable
 // orders of the satellites and providers can be applied in place.
 class CSortableTree : public wxTreeCtrl
@@ -54,16 +60,16 @@ bool CLeftView::OnCreate(wxDocument* doc, long flags)
 {
     if (!wxView::OnCreate(doc, flags))
         return false;
-    auto* main = dynamic_cast<wxAuiMDIParentFrame*>(wxTheApp->GetTopWindow());
-    if (!main)
+    wxWindow* frame = WindowMakerSlot() ? WindowMakerSlot()(static_cast<CQuellorin9750Doc*>(doc), this) : nullptr;
+    if (!frame)
         return false;
-    auto* frame = new CChildFrame(static_cast<CQuellorin9750Doc*>(doc), this, main);
     SetFrame(frame);
-    frame->Show();
-    // The new window has the focus: its first activation happened while it
-    // was being made, before it could hear of it.
-    frame->OnFocusGained();
     return true;
+}
+
+void CLeftView::SetWindowMaker(WindowMaker maker)
+{
+    WindowMakerSlot() = std::move(maker);
 }
 
 wxWindow* CLeftView::CreateTree(wxWindow* parent)
@@ -71,7 +77,7 @@ wxWindow* CLeftView::CreateTree(wxWindow* parent)
     // Labels are never edited in place, so the tree has no editing style.
     tree = new CSortableTree(parent, wxTR_HAS_BUTTONS | wxTR_LINES_AT_ROOT | wxTR_HIDE_ROOT |
                                          wxTR_SINGLE | wxTR_FULL_ROW_HIGHLIGHT);
-    const CAppSettings& settings = wxGetApp().settings;
+    const CAppSettings& settings = Settings();
     tree->SetBackgroundColour(settings.treeBackColor);
     tree->SetForegroundColour(settings.treeTextColor);
     wxConfigBase* config = wxConfigBase::Get();
@@ -81,7 +87,7 @@ wxWindow* CLeftView::CreateTree(wxWindow* parent)
     tree->Bind(UM_COLORS_CHANGED,
                [this](wxCommandEvent&)
                {
-                   const CAppSettings& colours = wxGetApp().settings;
+                   const CAppSettings& colours = Settings();
                    tree->SetBackgroundColour(colours.treeBackColor);
                    tree->SetForegroundColour(colours.treeTextColor);
                    tree->Refresh();
@@ -94,14 +100,8 @@ wxWindow* CLeftView::CreateTree(wxWindow* parent)
     tree->Bind(wxEVT_SET_FOCUS, &CLeftView::OnSetFocus, this);
     tree->Bind(wxEVT_RIGHT_DOWN, &CLeftView::OnRightDown, this);
     tree->Bind(wxEVT_CONTEXT_MENU, &CLeftView::OnContextMenu, this);
-    for (wxWindow* w = parent; w; w = w->GetParent())
-    {
-        if (auto* frame = dynamic_cast<CChildFrame*>(w))
-        {
-            BindCommands(frame);
-            break;
-        }
-    }
+    if (IDocumentWindow* frame = DocumentWindowOf(parent))
+        BindCommands(&frame->Window());
     return tree;
 }
 
@@ -110,9 +110,9 @@ CQuellorin9750Doc* CLeftView::Document() const
     return static_cast<CQuellorin9750Doc*>(GetDocument());
 }
 
-CChildFrame* CLeftView::Frame() const
+IDocumentWindow* CLeftView::Frame() const
 {
-    return dynamic_cast<CChildFrame*>(GetFrame());
+    return dynamic_cast<IDocumentWindow*>(GetFrame());
 }
 
 void CLeftView::OnSetFocus(wxFocusEvent& event)
@@ -171,6 +171,13 @@ const CTransponderData* CLeftView::SelectedTransponder() const
                : nullptr;
 }
 
+const CNetworkData* CLeftView::SelectedNetwork() const
+{
+    const wxTreeItemId node = tree->GetSelection();
+    return KindOf(node) == NodeKind::provider ? static_cast<const CNetworkData*>(RecordOf(node))
+                                              : nullptr;
+}
+
 int CLeftView::SelectedFavouriteList() const
 {
     const wxTreeItemId node = tree->GetSelection();
@@ -212,7 +219,7 @@ wxTreeItemId CLeftView::SatelliteNodeOf(const CSatelliteData* satellite) const
 
 wxPrintout* CLeftView::OnCreatePrintout()
 {
-    return CDrucken::Of(Frame());
+    return MakePrintout(Frame());
 }
 
 void CLeftView::OnUpdate(wxView*, wxObject* hint)
@@ -261,8 +268,8 @@ void CLeftView::OnUpdate(wxView*, wxObject* hint)
     default:
         Rebuild();
         // A freshly read document: the list shows all its services.
-        if (HintNumber(hint) == kHintInitialUpdate && Frame() && Frame()->ListView())
-            Frame()->ListView()->ShowAllServices(Frame()->ListKind());
+        if (HintNumber(hint) == kHintInitialUpdate && Frame() && Frame()->ChannelList())
+            Frame()->ChannelList()->ShowAllServices(Frame()->ListKind());
         SelectFromCode(favouritesRoot);
         tree->ScrollTo(satellitesRoot);
         break;
@@ -278,7 +285,7 @@ void CLeftView::Rebuild()
 void CLeftView::BuildNodes()
 {
     const CChannelDatabase& db = Document()->Db();
-    const CAppSettings& settings = wxGetApp().settings;
+    const CAppSettings& settings = Settings();
     selectingFromCode = true;
     tree->Freeze();
     tree->DeleteAllItems();
@@ -392,7 +399,7 @@ void CLeftView::SortChildren(const wxTreeItemId& parent,
 
 void CLeftView::ResortSatellites()
 {
-    const int order = wxGetApp().settings.satelliteOrder;
+    const int order = Settings().satelliteOrder;
     SortChildren(
         satellitesRoot,
         [order](const void* record)
@@ -402,7 +409,7 @@ void CLeftView::ResortSatellites()
 
 void CLeftView::SortProviders()
 {
-    const int order = wxGetApp().settings.providerOrder;
+    const int order = Settings().providerOrder;
     SortChildren(
         providersRoot,
         [order](const void* record)
@@ -463,8 +470,8 @@ void CLeftView::FollowNode(const wxTreeItemId& node)
 
 void CLeftView::RefillList()
 {
-    CChildFrame* frame = Frame();
-    CQuellorin9750View* list = frame ? frame->ListView() : nullptr;
+    IDocumentWindow* frame = Frame();
+    IChannelList* list = frame ? frame->ChannelList() : nullptr;
     if (!list)
         return;
     const int kind = frame->ListKind();

@@ -2,6 +2,7 @@
 // transponders, the providers and the favourite lists.
 #pragma once
 
+#include "document/SatelliteTree.h"
 #include "tree/TreeOrders.h"
 
 #include <wx/colour.h>
@@ -11,10 +12,10 @@
 #include <functional>
 #include <vector>
 
-class CChildFrame;
+class IDocumentWindow;
 class CFavoritenInfo;
+class CNetworkData;
 class CQuellorin9750Doc;
-class CQuellorin9750View;
 class CSatelliteData;
 class CServiceData;
 class CTransponderData;
@@ -29,7 +30,7 @@ enum TreeRootMarker : int
     kFavouritesRoot = 200,
 };
 
-class CLeftView : public wxView
+class CLeftView : public wxView, public ISatelliteTree
 {
   public:
     CLeftView() = default;
@@ -44,8 +45,13 @@ class CLeftView : public wxView
     wxWindow* CreateTree(wxWindow* parent);
 
     CQuellorin9750Doc* Document() const;
-    CChildFrame* Frame() const;
-    wxTreeCtrl* Tree() const { return tree; }
+    IDocumentWindow* Frame() const;
+    wxTreeCtrl* Tree() const override { return tree; }
+
+    // Makes the document window for a new tree view (the document
+    // template's view); set by the application.
+    using WindowMaker = std::function<wxWindow*(CQuellorin9750Doc* doc, CLeftView* treeView)>;
+    static void SetWindowMaker(WindowMaker maker);
 
     void Rebuild();
     // What is chosen: a node's record (with its satellite's for a
@@ -83,35 +89,27 @@ class CLeftView : public wxView
 
     // What a node stands for; it follows from the markers of its parent
     // and grandparent.
-    enum class NodeKind
-    {
-        none,
-        root,
-        satellite,
-        transponder,
-        provider,
-        favourites,
-    };
     NodeKind KindOf(const wxTreeItemId& node) const;
     // The marker a root carries; 0 for every other node.
     int MarkerOf(const wxTreeItemId& node) const;
     // The record a node carries, null for the roots.
     const void* RecordOf(const wxTreeItemId& node) const;
     // What the channel list's commands ask of the selected node.
-    NodeKind SelectedKind() const { return KindOf(tree->GetSelection()); }
-    const CSatelliteData* SelectedSatellite() const;
-    const CTransponderData* SelectedTransponder() const;
+    NodeKind SelectedKind() const override { return KindOf(tree->GetSelection()); }
+    const CSatelliteData* SelectedSatellite() const override;
+    const CTransponderData* SelectedTransponder() const override;
+    const CNetworkData* SelectedNetwork() const override;
     // The selected favourite list's index among the document's lists, -1
     // when no favourites node is selected.
-    int SelectedFavouriteList() const;
+    int SelectedFavouriteList() const override;
     // The favourite list of the favourites node at a point in screen
     // coordinates (a drop from the channel list), or null.
-    const CFavoritenInfo* FavouriteListAt(const wxPoint& screen) const;
+    const CFavoritenInfo* FavouriteListAt(const wxPoint& screen) const override;
     wxTreeItemId NodeAt(const wxPoint& screen) const;
 
     // The favourite list (0..3) drawn in the favourites colours, -1 for none.
-    void SetMarkedFavourites(int list);
-    int MarkedFavourites() const { return markedFavourites; }
+    void SetMarkedFavourites(int list) override;
+    int MarkedFavourites() const override { return markedFavourites; }
     // The service whose favourite lists are drawn highlighted, or null.
     const CServiceData* HighlightedService() const { return highlightedService; }
 

@@ -3,12 +3,11 @@
 // and the context menus that offer them.
 #include "tree/LeftView.h"
 
-#include "channellist/Quellorin9750View.h"
-#include "channellist/SortListCtrl.h"
-#include "document/Quellorin9750App.h"
+#include "document/ChannelList.h"
+#include "document/DocumentWindow.h"
+#include "document/Settings.h"
 #include "document/Quellorin9750Doc.h"
 #include "document/ViewRequests.h"
-#include "frame/ChildFrame.h"
 #include "languages/LanguageLibrary.h"
 #include "languages/Resources.h"
 #include "languages/WindowIds.h"
@@ -76,7 +75,7 @@ wxTreeItemId CLeftView::TargetNode() const
 
 void CLeftView::OnUpdateCommand(wxUpdateUIEvent& event)
 {
-    const CAppSettings& settings = wxGetApp().settings;
+    const CAppSettings& settings = Settings();
     const NodeKind target = KindOf(TargetNode());
     switch (CommandIdOf(event.GetId()))
     {
@@ -102,7 +101,7 @@ void CLeftView::OnUpdateCommand(wxUpdateUIEvent& event)
         break;
     case ID_FAVOURITES_NUMBERING:
         event.Enable(true);
-        event.Check(wxGetApp().favouritesNumbering == 1);
+        event.Check(Settings().favouritesNumbering == 1);
         break;
     case ID_FAVOURITES_MARK:
         event.Enable(target == NodeKind::favourites);
@@ -128,7 +127,7 @@ void CLeftView::OnUpdateCommand(wxUpdateUIEvent& event)
 
 void CLeftView::OnSatelliteOrder(wxCommandEvent& event)
 {
-    int& order = wxGetApp().settings.satelliteOrder;
+    int& order = Settings().satelliteOrder;
     switch (CommandIdOf(event.GetId()))
     {
     case ID_SATELLITES_BY_TABLE:
@@ -146,23 +145,23 @@ void CLeftView::OnSatelliteOrder(wxCommandEvent& event)
 
 void CLeftView::OnProviderOrder(wxCommandEvent& event)
 {
-    wxGetApp().settings.providerOrder = CommandIdOf(event.GetId()) == ID_PROVIDERS_BY_TABLE ? 2 : 0;
+    Settings().providerOrder = CommandIdOf(event.GetId()) == ID_PROVIDERS_BY_TABLE ? 2 : 0;
     SortProviders();
 }
 
 void CLeftView::OnFavouritesNumbering(wxCommandEvent&)
 {
-    int& numbering = wxGetApp().favouritesNumbering;
+    int& numbering = Settings().favouritesNumbering;
     numbering = numbering == 1 ? 0 : 1;
     // The list takes the option when it renumbers its rows.
-    if (CQuellorin9750View* list = Frame() ? Frame()->ListView() : nullptr)
+    if (IChannelList* list = Frame() ? Frame()->ChannelList() : nullptr)
         list->Renumber(false);
 }
 
 void CLeftView::OnMarkFavourites(wxCommandEvent&)
 {
-    CChildFrame* frame = Frame();
-    CQuellorin9750View* list = frame ? frame->ListView() : nullptr;
+    IDocumentWindow* frame = Frame();
+    IChannelList* list = frame ? frame->ChannelList() : nullptr;
     const wxTreeItemId node = TargetNode();
     // The list itself in both list kinds: its members carry the same bit
     // whether they are television or radio channels.
@@ -174,17 +173,17 @@ void CLeftView::OnMarkFavourites(wxCommandEvent&)
     if (list)
     {
         list->SetMarkedFavouriteList(marked);
-        list->List()->SetFocus();
+        list->ListWindow()->SetFocus();
     }
 }
 
 void CLeftView::OnUnmarkFavourites(wxCommandEvent&)
 {
     SetMarkedFavourites(-1);
-    if (CQuellorin9750View* list = Frame() ? Frame()->ListView() : nullptr)
+    if (IChannelList* list = Frame() ? Frame()->ChannelList() : nullptr)
     {
         list->SetMarkedFavouriteList(-1);
-        list->List()->SetFocus();
+        list->ListWindow()->SetFocus();
     }
 }
 

@@ -3,17 +3,18 @@
 // undoable step; and the nodes following the panes' edits.
 #include "tree/LeftView.h"
 
-#include "channellist/Quellorin9750View.h"
-#include "channellist/SortListCtrl.h"
+#include "document/ChannelList.h"
+#include "document/DocumentWindow.h"
 #include "database/RecordText.h"
 #include "document/MessageBox.h"
-#include "document/Quellorin9750App.h"
+#include "document/Settings.h"
 #include "document/Quellorin9750Doc.h"
 #include "document/ViewRequests.h"
-#include "frame/ChildFrame.h"
 #include "languages/Resources.h"
 #include "tree/SatelliteTreeLabel.h"
 #include "tree/TreeNodeData.h"
+
+#include <wx/app.h>
 
 #include <algorithm>
 
@@ -132,7 +133,7 @@ void CLeftView::OnNewTransponder(wxCommandEvent&)
 void CLeftView::OnNewService(wxCommandEvent&)
 {
     SelectContextNode();
-    if (CQuellorin9750View* list = Frame() ? Frame()->ListView() : nullptr)
+    if (IChannelList* list = Frame() ? Frame()->ChannelList() : nullptr)
         list->NewService();
 }
 
@@ -285,10 +286,10 @@ void CLeftView::TransponderChanged(const CTransponderData* transponder)
             [](const void* record)
             { return FrequencySortKey(*static_cast<const CTransponderData*>(record)); },
             FrequencyAfter);
-    if (CQuellorin9750View* list = Frame() ? Frame()->ListView() : nullptr)
+    if (IChannelList* list = Frame() ? Frame()->ChannelList() : nullptr)
     {
         // The rows read their transponder's fields anew as they are drawn.
-        list->List()->Refresh();
+        list->ListWindow()->Refresh();
         SendShowPanes(tree);
     }
 }
@@ -346,8 +347,8 @@ void CLeftView::SatelliteChanged(const CSatelliteData* satellite)
         // Moved in the pane: the transponders at its new position.
         RefreshTransponderNodes(node);
     }
-    if (CQuellorin9750View* list = Frame() ? Frame()->ListView() : nullptr)
-        list->List()->Refresh();
+    if (IChannelList* list = Frame() ? Frame()->ChannelList() : nullptr)
+        list->ListWindow()->Refresh();
     SendShowPanes(tree);
     ResortSatellites();
 }

@@ -3,9 +3,9 @@
 // the tree's own steps; the list kept showing the chosen transponder.
 #include "tree/LeftView.h"
 
-#include "channellist/Quellorin9750View.h"
+#include "document/ChannelList.h"
+#include "document/DocumentWindow.h"
 #include "document/Quellorin9750Doc.h"
-#include "frame/ChildFrame.h"
 
 #include <wx/cmdproc.h>
 
@@ -54,8 +54,8 @@ void CLeftView::ChooseAgain(const CChoice& choice)
     // The list finds a transponder's services by its slot, and undo or redo
     // may have moved the chosen transponder to another one: the list shows
     // the chosen transponder again, with the same channels selected.
-    CChildFrame* frame = Frame();
-    CQuellorin9750View* list = frame ? frame->ListView() : nullptr;
+    IDocumentWindow* frame = Frame();
+    IChannelList* list = frame ? frame->ChannelList() : nullptr;
     const auto* transponder =
         KindOf(tree->GetSelection()) == NodeKind::transponder
             ? static_cast<const CTransponderData*>(RecordOf(tree->GetSelection()))

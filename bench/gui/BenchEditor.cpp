@@ -6,7 +6,7 @@
 #include "database/DatabaseFile.h"
 #include "database/SafeFile.h"
 #include "document/MessageBox.h"
-#include "document/Quellorin9750App.h"
+#include "app/Quellorin9750App.h"
 #include "document/Quellorin9750Doc.h"
 #include "frame/ChildFrame.h"
 #include "frame/MainFrame.h"

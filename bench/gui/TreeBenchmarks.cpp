@@ -7,7 +7,7 @@
 #include "bench/gui/BenchEditor.h"
 #include "bench/gui/GuiBenchmarks.h"
 #include "database/RecordText.h"
-#include "document/Quellorin9750App.h"
+#include "app/Quellorin9750App.h"
 #include "document/Quellorin9750Doc.h"
 #include "frame/ChildFrame.h"
 #include "frame/MainFrame.h"

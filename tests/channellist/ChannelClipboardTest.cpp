@@ -229,12 +229,12 @@ TEST_F(Clipboard, WithNoRowSelectedThePastedChannelsFollowTheListInClipboardOrde
 
 TEST_F(Clipboard, PasteFavouritesDecidesWhetherPastedChannelsKeepTheirFavouriteLists)
 {
-    ASSERT_EQ(App().pasteFavourites, 1) << "the option's first value";
+    ASSERT_EQ(App().settings.pasteFavourites, 1) << "the option's first value";
     CQuellorin9750Doc* doc = CopyFromNewDocument({kDasErste});
     ASSERT_TRUE(IsInFavourite(doc->Db().services[kDasErste], 1)) << "in FAV 2";
     for (int option : {1, 0})
     {
-        App().pasteFavourites = option;
+        App().settings.pasteFavourites = option;
         CQuellorin9750Doc* target = NewDocument();
         List()->SelectServices({});
         Command(ID_EDIT_PASTE);
@@ -242,7 +242,7 @@ TEST_F(Clipboard, PasteFavouritesDecidesWhetherPastedChannelsKeepTheirFavouriteL
         ASSERT_EQ(ServiceName(pasted), "Das Erste HD");
         EXPECT_EQ(pasted.favourites(), option == 1 ? 0 : doc->Db().services[kDasErste].favourites());
     }
-    App().pasteFavourites = 1;
+    App().settings.pasteFavourites = 1;
 }
 
 TEST_F(Clipboard, CutTakesTheChannelsOutAndPutsThemOnTheClipboard)

@@ -13,7 +13,7 @@
 #include "frame/WindowListDlg.h"
 #include "frame/ZoomControl.h"
 #include "languages/WindowIds.h"
-#include "options/OptionsEvents.h"
+#include "ui/OptionsEvents.h"
 #include "options/OptionsPropSheet.h"
 #include "panes/PropertiesWnd.h"
 #include "panes/SatelliteWnd.h"
@@ -344,6 +344,6 @@ TEST_F(MainWindow, ButtonsSpeakTheRunningLanguage)
 TEST_F(MainWindow, SpareOptionStartsAtOne)
 {
     ASSERT_TRUE(Start());
-    EXPECT_EQ(App().spareOption, 1);
+    EXPECT_EQ(App().settings.spareOption, 1);
 }
 } // namespace

@@ -19,7 +19,7 @@
 #include "options/OptionsPropSheet.h"
 #include "options/PageHeader.h"
 #include "options/ResourcePage.h"
-#include "options/ToolTips.h"
+#include "ui/ToolTips.h"
 #include "tree/LeftView.h"
 
 #include <set>
@@ -219,9 +219,9 @@ TEST_F(OptionsSheet, ChangedOptionsSendTheirHintsOnOkOnlyInOrder)
                     if (c.order)
                         Select(concrete, IDC_SATELLITE_ORDER, (order + 1) % 3);
                     if (c.numbering)
-                        Select(concrete, IDC_FAV_NUMBERING, App().favouritesNumbering ? 0 : 1);
+                        Select(concrete, IDC_FAV_NUMBERING, App().settings.favouritesNumbering ? 0 : 1);
                     if (c.spare)
-                        Select(concrete, IDC_SPARE_OPTION, App().spareOption ? 0 : 1);
+                        Select(concrete, IDC_SPARE_OPTION, App().settings.spareOption ? 0 : 1);
                     spy->hints.clear();
                     return c.result;
                 });
@@ -245,7 +245,7 @@ TEST_F(OptionsSheet, WithoutADocumentWindowTheOptionsStillChange)
                 return wxID_OK;
             });
     EXPECT_EQ(App().settings.satelliteOrder, 2);
-    EXPECT_EQ(App().favouritesNumbering, 0);
+    EXPECT_EQ(App().settings.favouritesNumbering, 0);
     EXPECT_EQ(App().settings.channelBackColor, *wxBLUE);
 }
 
@@ -254,9 +254,9 @@ TEST_F(OptionsSheet, ListsShowTheSettingsAndStoreTheEntriesValues)
     CQuellorin9750App& app = App();
     app.settings.satelliteOrder = 2;
     app.settings.favHoldSelection = 0;
-    app.favouritesNumbering = 0;
-    app.pasteFavourites = 0;
-    app.spareOption = 0;
+    app.settings.favouritesNumbering = 0;
+    app.settings.pasteFavourites = 0;
+    app.settings.spareOption = 0;
     Options(ID_OPTIONS_LIST,
             [&](COptionsPropSheet& sheet)
             {
@@ -289,9 +289,9 @@ TEST_F(OptionsSheet, ListsShowTheSettingsAndStoreTheEntriesValues)
             });
     EXPECT_EQ(app.settings.satelliteOrder, 0);
     EXPECT_EQ(app.settings.favHoldSelection, 1);
-    EXPECT_EQ(app.favouritesNumbering, 1);
-    EXPECT_EQ(app.pasteFavourites, 1);
-    EXPECT_EQ(app.spareOption, 1);
+    EXPECT_EQ(app.settings.favouritesNumbering, 1);
+    EXPECT_EQ(app.settings.pasteFavourites, 1);
+    EXPECT_EQ(app.settings.spareOption, 1);
 }
 
 TEST(ToolTipChoice, IndexRoundTripsThroughTheTwoSettings)

@@ -8,7 +8,7 @@
 #include "database/RecordText.h"
 #include "languages/ResourceIds.h"
 #include "languages/Resources.h"
-#include "options/ToolTips.h"
+#include "ui/ToolTips.h"
 #include "panes/ComboBoxExProp.h"
 #include "panes/PaneToolBar.h"
 #include "panes/PropertiesWnd.h"

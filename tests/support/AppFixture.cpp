@@ -105,8 +105,8 @@ void AppFixture::SetUp()
     dialogHook = std::make_unique<CDialogHook>(*this);
     App().fileToOpen.clear();
     App().settings = CAppSettings();
-    favouritesNumbering = App().favouritesNumbering;
-    spareOption = App().spareOption;
+    favouritesNumbering = App().settings.favouritesNumbering;
+    spareOption = App().settings.spareOption;
 }
 
 void AppFixture::TearDown()
@@ -115,8 +115,8 @@ void AppFixture::TearDown()
         Stop();
     SetMessageHandler(nullptr);
     dialogHook.reset();
-    App().favouritesNumbering = favouritesNumbering;
-    App().spareOption = spareOption;
+    App().settings.favouritesNumbering = favouritesNumbering;
+    App().settings.spareOption = spareOption;
     delete wxConfigBase::Set(nullptr);
     wxFileName::Rmdir(tempDir, wxPATH_RMDIR_RECURSIVE);
 }

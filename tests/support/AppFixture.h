@@ -2,7 +2,7 @@
 // folder of the test's own, and answers its message boxes.
 #pragma once
 
-#include "document/Quellorin9750App.h"
+#include "app/Quellorin9750App.h"
 
 #include <gtest/gtest.h>
 #include <wx/fileconf.h>

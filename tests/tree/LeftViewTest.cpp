@@ -379,7 +379,7 @@ TEST_F(Tree, FavouritesNumberingTogglesHowAFavouriteListNumbersItsRows)
     EXPECT_EQ(numbers, (std::vector<int>{1, 2, 3, 4, 5}));
 
     Command(ID_FAVOURITES_NUMBERING);
-    EXPECT_EQ(App().favouritesNumbering, 0);
+    EXPECT_EQ(App().settings.favouritesNumbering, 0);
     EXPECT_FALSE(CommandState(ID_FAVOURITES_NUMBERING).second);
     numbers.clear();
     for (int row = 0; row < list->RowCount(); ++row)

@@ -1,5 +1,5 @@
 // Pictures the options sheet takes from the language library.
-#include "options/LibraryImages.h"
+#include "ui/LibraryImages.h"
 
 #include "languages/LanguageLibrary.h"
 #include "languages/Resources.h"

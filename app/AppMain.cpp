@@ -1,5 +1,5 @@
 // The program's entry point.
-#include "document/Quellorin9750App.h"
+#include "app/Quellorin9750App.h"
 
 int main(int argc, char** argv)
 {

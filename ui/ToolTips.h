@@ -18,6 +18,11 @@ enum ToolTipChoice : int
     kNoToolTips = 2,
 };
 
+// Where the tooltips read the two settings ("ShowToolTips",
+// "ShowToolTipDescr"); the application sets it at start-up.
+using ToolTipSettingsSource = std::function<void(int& showToolTips, int& showToolTipDescr)>;
+void SetToolTipSettingsSource(ToolTipSettingsSource source);
+
 // The list entry for the two settings, and back.
 int ToolTipIndex(int showToolTips, int showToolTipDescr);
 void ToolTipSettings(int index, int& showToolTips, int& showToolTipDescr);

@@ -1,16 +1,22 @@
 // The application: start-up with language and settings, the document
 // template, the main window, and the settings written back at exit.
-#include "document/Quellorin9750App.h"
+#include "app/Quellorin9750App.h"
 
-#include "document/DocManager.h"
+#include "app/DocManager.h"
 #include "languages/Languages.h"
 #include "document/MessageBox.h"
 #include "document/Quellorin9750Doc.h"
 #include "languages/Resources.h"
+#include "document/Printouts.h"
+#include "frame/ChildFrame.h"
 #include "frame/MainFrame.h"
+#include "printing/Drucken.h"
 #include "languages/LanguageLibrary.h"
 #include "languages/WindowIds.h"
 #include "options/AboutDlg.h"
+#include "options/OptionsPropSheet.h"
+#include "document/Settings.h"
+#include "ui/ToolTips.h"
 #include "tree/LeftView.h"
 
 #include <wx/config.h>
@@ -78,9 +84,42 @@ CQuellorin9750App::CQuellorin9750App()
         auto* asking = dynamic_cast<wxWindow*>(event.GetEventObject());
         CAboutDlg::Open(asking ? wxGetTopLevelParent(asking) : mainFrame);
     }, WindowIdOf(ID_APP_ABOUT));
+    for (int command : {ID_OPTIONS, ID_OPTIONS_LIST})
+    {
+        Bind(wxEVT_MENU, [this](wxCommandEvent& event) {
+            COptionsPropSheet::Open(mainFrame, CommandIdOf(event.GetId()) == ID_OPTIONS_LIST
+                                                   ? COptionsPropSheet::kConcretePage
+                                                   : COptionsPropSheet::kResourcePage);
+        }, WindowIdOf(command));
+    }
+    // A new document's tree view gets its document window.
+    CLeftView::SetWindowMaker([](CQuellorin9750Doc* doc, CLeftView* treeView) -> wxWindow* {
+        auto* main = dynamic_cast<wxAuiMDIParentFrame*>(wxTheApp->GetTopWindow());
+        if (!main)
+            return nullptr;
+        auto* frame = new CChildFrame(doc, treeView, main);
+        treeView->SetFrame(frame);
+        frame->Show();
+        // The new window has the focus: its first activation happened while
+        // it was being made, before it could hear of it.
+        frame->OnFocusGained();
+        return frame;
+    });
+    SetPrintoutMaker([](IDocumentWindow& window) -> wxPrintout* { return CDrucken::Of(&window); });
+    // The windows below reach the settings through these, not through the
+    // application.
+    UseSettings(&settings);
+    SetToolTipSettingsSource([this](int& showToolTips, int& showToolTipDescr) {
+        showToolTips = settings.showToolTips;
+        showToolTipDescr = settings.showToolTipDescr;
+    });
 }
 
-CQuellorin9750App::~CQuellorin9750App() = default;
+CQuellorin9750App::~CQuellorin9750App()
+{
+    UseSettings(nullptr);
+    SetToolTipSettingsSource(nullptr);
+}
 
 void CQuellorin9750App::OnInitCmdLine(wxCmdLineParser& parser)
 {
@@ -133,9 +172,6 @@ bool CQuellorin9750App::InitInstance()
         return false;
 
     settings.Load(config);
-
-    // The private clipboard format for copying channels between databases.
-    clipboardFormat.SetId("QuellorinClipDerariCDB");
 
     docManager = new CDocManager;
     const wxArrayString type = DocumentTypeFields();

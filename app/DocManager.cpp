@@ -1,5 +1,5 @@
 // The document manager, with the recent-file list of 15 entries.
-#include "document/DocManager.h"
+#include "app/DocManager.h"
 
 #include <wx/filehistory.h>
 #include <wx/filename.h>

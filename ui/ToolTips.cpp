@@ -1,13 +1,36 @@
 // Tooltips of the ribbon and the panes' toolbars.
-#include "options/ToolTips.h"
+#include "ui/ToolTips.h"
 
-#include "document/Quellorin9750App.h"
 #include "languages/Resources.h"
 #include "languages/WindowIds.h"
 
 #include <wx/ribbon/bar.h>
 #include <wx/ribbon/buttonbar.h>
 #include <wx/toolbar.h>
+
+namespace
+{
+ToolTipSettingsSource& Source()
+{
+    static ToolTipSettingsSource source;
+    return source;
+}
+
+// The two settings as the application holds them; tooltips with descriptions
+// until it says otherwise.
+void CurrentSettings(int& showToolTips, int& showToolTipDescr)
+{
+    showToolTips = 1;
+    showToolTipDescr = 1;
+    if (Source())
+        Source()(showToolTips, showToolTipDescr);
+}
+} // namespace
+
+void SetToolTipSettingsSource(ToolTipSettingsSource source)
+{
+    Source() = std::move(source);
+}
 
 int ToolTipIndex(int showToolTips, int showToolTipDescr)
 {
@@ -37,10 +60,11 @@ wxString CommandToolTip(int commandId, const wxString& title)
     // A text without a line break is a title alone.
     const wxString prompt = ResourceString(commandId);
     const bool described = prompt.Find('\n') != wxNOT_FOUND;
-    const CAppSettings& settings = wxGetApp().settings;
+    int showToolTips, showToolTipDescr;
+    CurrentSettings(showToolTips, showToolTipDescr);
     return ToolTipText(!title.empty() ? title : described ? prompt.AfterFirst('\n') : prompt,
-                       described ? prompt.BeforeFirst('\n') : wxString(), settings.showToolTips,
-                       settings.showToolTipDescr);
+                       described ? prompt.BeforeFirst('\n') : wxString(), showToolTips,
+                       showToolTipDescr);
 }
 
 namespace
@@ -87,14 +111,15 @@ void InstallRibbonToolTips(wxRibbonBar& ribbon, ToolTipTitle title)
 
 void ApplyToolBarToolTips(wxToolBar& toolbar)
 {
-    const CAppSettings& settings = wxGetApp().settings;
+    int showToolTips, showToolTipDescr;
+    CurrentSettings(showToolTips, showToolTipDescr);
     for (size_t i = 0; i < toolbar.GetToolsCount(); ++i)
     {
         const wxToolBarToolBase* tool = toolbar.GetToolByPos(static_cast<int>(i));
         if (tool && !tool->IsSeparator() && !tool->IsControl())
             toolbar.SetToolShortHelp(tool->GetId(),
                                      ToolTipText(tool->GetLabel(), tool->GetLongHelp(),
-                                                 settings.showToolTips, settings.showToolTipDescr));
+                                                 showToolTips, showToolTipDescr));
     }
 }
 

@@ -6,7 +6,6 @@
 
 #include <wx/app.h>
 #include <wx/cmdline.h>
-#include <wx/dataobj.h>
 
 #include <memory>
 
@@ -31,17 +30,11 @@ public:
     int ExitInstance();
 
     CMainFrame* MainFrame() const { return mainFrame; }
-    const wxDataFormat& ClipboardFormat() const { return clipboardFormat; }
     int RunningLanguage() const { return runningLanguage; }
 
-    // The settings the views and option pages read and change at run time.
+    // The settings the views and option pages read and change at run time
+    // (through Settings(), which start-up points here).
     CAppSettings settings;
-    // Whether a shown favourite list numbers its rows 1, 2, 3 ...
-    int favouritesNumbering = 1;
-    // The options sheet's spare option; the tree rebuilds when it changes.
-    int spareOption = 1;
-    // Whether pasted channels leave their favourite lists behind.
-    int pasteFavourites = 1;
 
     // Where start-up looks for the language libraries: the program's own
     // path unless set (tests point it at the build folder).
@@ -59,7 +52,6 @@ private:
     std::unique_ptr<CLanguageLibrary> library;
     wxDocManager* docManager = nullptr;
     CMainFrame* mainFrame = nullptr;
-    wxDataFormat clipboardFormat;
 };
 
 wxDECLARE_APP(CQuellorin9750App);
