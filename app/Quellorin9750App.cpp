@@ -3,6 +3,7 @@
 #include "app/Quellorin9750App.h"
 
 #include "app/DocManager.h"
+#include "app/SettingsStore.h"
 #include "languages/Languages.h"
 #include "document/MessageBox.h"
 #include "document/Quellorin9750Doc.h"
@@ -20,7 +21,6 @@
 #include "tree/LeftView.h"
 
 #include <wx/config.h>
-#include <wx/fileconf.h>
 #include <wx/filename.h>
 #include <wx/stdpaths.h>
 #include <wx/tokenzr.h>
@@ -149,22 +149,9 @@ int CQuellorin9750App::OnExit()
 
 bool CQuellorin9750App::InitInstance()
 {
-    // The settings store: the user's registry key on Windows, a file under
-    // the XDG config folder elsewhere. Tests install a store of their own.
+    // The user's settings store; tests install a store of their own.
     if (!wxConfigBase::Get(false))
-    {
-#ifdef __WINDOWS__
-        wxConfigBase::Set(new wxConfig(GetAppName(), GetVendorName()));
-#else
-        // ~/.config/Quellorin9750/Quellorin9750.conf; the folder may not
-        // exist yet on a new account.
-        wxStandardPaths::Get().SetFileLayout(wxStandardPaths::FileLayout_XDG);
-        const wxFileName file(wxStandardPaths::Get().GetUserConfigDir() + "/" + GetAppName(), GetAppName() + ".conf");
-        wxFileName::Mkdir(file.GetPath(), 0700, wxPATH_MKDIR_FULL);
-        wxConfigBase::Set(new wxFileConfig(GetAppName(), GetVendorName(), file.GetFullPath(), wxEmptyString,
-                                           wxCONFIG_USE_LOCAL_FILE));
-#endif
-    }
+        wxConfigBase::Set(CreateUserSettingsStore(GetAppName(), GetVendorName()));
     wxConfigBase& config = *wxConfigBase::Get();
 
     runningLanguage = LanguageById(CAppSettings::ReadLanguage(config)).library.languageId;
