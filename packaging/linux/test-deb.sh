@@ -125,10 +125,10 @@ while [ $i -lt 30 ]; do
     sleep 1
     i=$((i + 1))
     kill -0 $pid 2>/dev/null || { echo "the editor ended"; cat "$2.log"; exit 1; }
-    if xwininfo -root -tree | grep -q '"Quellorin 9750.*channels'; then
+    if xwininfo -root -tree | grep -q '"channels.cdb - Quellorin 9750"'; then
         sleep 2
         [ -z "${SHOT_DIR:-}" ] || import -window root "$SHOT_DIR/editor-$2.png"
-        xwininfo -root -tree | grep '"Quellorin 9750' | head -1
+        xwininfo -root -tree | grep '"channels.cdb - Quellorin 9750"'
         kill $pid
         wait $pid 2>/dev/null
         exit 0
