@@ -24,7 +24,9 @@ check() { # check DESCRIPTION COMMAND...
 
 # What the test itself needs: a virtual display and a look at its windows.
 need=""
-for p in xvfb xauth x11-utils imagemagick; do
+tools="xvfb xauth x11-utils"
+[ -z "${SHOT_DIR:-}" ] || tools="$tools imagemagick"
+for p in $tools; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || need="$need $p"
 done
 apt_install() {

@@ -5,7 +5,8 @@
 ; quellorin9750-images; a README.md there is installed too.
 ; Installs for all users (Program Files, HKLM) or for the current user only
 ; (%LOCALAPPDATA%\Programs, HKCU); silently with /S, choosing with
-; /AllUsers or /CurrentUser. The uninstaller takes the same choice.
+; /AllUsers or /CurrentUser (and /D=folder, last). The uninstaller takes
+; the same choice.
 
 Unicode true
 Target amd64-unicode
@@ -85,7 +86,12 @@ LangString FILE_TYPE_NAME ${LANG_FRENCH} "Base de chaînes Derari 9750"
 LangString FILE_TYPE_NAME ${LANG_GREEK} "Βάση καναλιών Derari 9750"
 
 Function .onInit
+  ; A folder given with /D= wins over the mode's default folder.
+  StrCpy $0 $INSTDIR
   !insertmacro MULTIUSER_INIT
+  ${If} $0 != ""
+    StrCpy $INSTDIR $0
+  ${EndIf}
 FunctionEnd
 
 Function un.onInit

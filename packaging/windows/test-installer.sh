@@ -77,7 +77,7 @@ for mode in CurrentUser AllUsers; do
     # _?= keeps the uninstaller from copying itself away, so it is waited for.
     check "uninstall /S" win wine "$location\\Uninstall.exe" /$mode /S "_?=$location"
     # Windows keeps the running uninstaller; Wine lets it delete itself.
-    left=$(ls -A "$dir" 2>/dev/null | grep -vx Uninstall.exe || true)
+    left=$(find "$dir" -mindepth 1 ! -name Uninstall.exe 2>/dev/null || true)
     check "program folder emptied" test -z "$left"
     rm -rf "$dir"
     check "Start-menu entry gone" test ! -e "$menu/Quellorin 9750.lnk"
