@@ -80,6 +80,10 @@ check "launcher names the program and its icon" \
 if command -v update-mime-database >/dev/null; then
     check "the desktop knows the file type" test -f /usr/share/mime/application/x-derari9750-channels.xml
 fi
+if command -v update-desktop-database >/dev/null; then
+    check "the desktop opens the file type with the editor" \
+        grep -q "^application/x-derari9750-channels=.*quellorin9750.desktop" /usr/share/applications/mimeinfo.cache
+fi
 if command -v man >/dev/null; then
     check "man quellorin9750-cli shows the exit codes" \
         sh -c 'MANWIDTH=80 man quellorin9750-cli 2>/dev/null | grep -q "EXIT STATUS"'
