@@ -1,5 +1,6 @@
 ; The Windows installer of Quellorin 9750 (NSIS 3, 64-bit).
-;   makensis /DSTAGE=folder /DVERSION=1.2.3 /DOUTFILE=setup.exe Quellorin9750.nsi
+;   makensis -DSTAGE=folder -DVERSION=1.2.3 -DOUTFILE=setup.exe Quellorin9750.nsi
+; (/DSTAGE=... and so on with makensis on Windows; make-dist.sh runs it.)
 ; STAGE holds quellorin9750.exe, quellorin9750-cli.exe, the four language
 ; libraries quellorin9750{ENU,DEU,FRA,ELL}.xrc and the folder
 ; quellorin9750-images; a README.md there is installed too.
@@ -56,8 +57,8 @@ VIAddVersionKey /LANG=0 "LegalCopyright" "${PUBLISHER}"
 !include LogicLib.nsh
 !include FileFunc.nsh
 
-!define MUI_ICON "Quellorin9750.ico"
-!define MUI_UNICON "Quellorin9750.ico"
+!define MUI_ICON "${__FILEDIR__}/Quellorin9750.ico"
+!define MUI_UNICON "${__FILEDIR__}/Quellorin9750.ico"
 !define MUI_ABORTWARNING
 !define MUI_FINISHPAGE_RUN "$INSTDIR\${APP_EXE}"
 
@@ -111,8 +112,8 @@ Section "-Program"
   !if /FileExists "${STAGE}/README.md"
     File "${STAGE}/README.md"
   !endif
-  File "Quellorin9750.ico"
-  File "Quellorin9750Document.ico"
+  File "${__FILEDIR__}/Quellorin9750.ico"
+  File "${__FILEDIR__}/Quellorin9750Document.ico"
   WriteUninstaller "$INSTDIR\Uninstall.exe"
 
   CreateShortCut "$SMPROGRAMS\${APP_NAME}.lnk" "$INSTDIR\${APP_EXE}" "" "$INSTDIR\Quellorin9750.ico"
