@@ -88,8 +88,15 @@ test)
     # Everything, as it is shipped.
     cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
     cmake --build build -j "$jobs"
-    cd build
-    xvfb-run -a -s "$display" ctest --output-on-failure -j "$jobs"
+    (cd build && xvfb-run -a -s "$display" ctest --output-on-failure -j "$jobs")
+    # The Debian package, installed, started and removed as a user would
+    # (needs root to install).
+    packaging/linux/make-deb.sh build dist
+    if [ "$(id -u)" -eq 0 ]; then
+        packaging/linux/test-deb.sh dist/quellorin9750_*_amd64.deb
+    else
+        echo "Not root: the Debian package is built (dist/) but not installed and tested."
+    fi
     ;;
 windows)
     exec packaging/windows/build.sh

@@ -73,14 +73,17 @@ void COptionsPage::Embolden(int id, int weight, double scale)
 
 wxString DocumentationUrl()
 {
-    // Installed: <prefix>/bin/quellorin9750 and <prefix>/share/doc/quellorin9750/README.md.
-    wxFileName installed(wxStandardPaths::Get().GetExecutablePath());
-    installed.RemoveLastDir();
-    installed.AppendDir("share");
-    installed.AppendDir("doc");
-    installed.AppendDir("quellorin9750");
-    installed.SetFullName("README.md");
+    // Installed: beside the program (Windows), or in <prefix>/share/doc/quellorin9750
+    // with the program in <prefix>/bin or <prefix>/lib/quellorin9750.
+    const wxString dir = wxFileName(wxStandardPaths::Get().GetExecutablePath()).GetPath();
+    const wxString doc = "share/doc/quellorin9750";
+    for (const wxString& folder : {dir, dir + "/../" + doc, dir + "/../../" + doc})
+    {
+        wxFileName readme(folder, "README.md");
+        readme.Normalize(wxPATH_NORM_DOTS | wxPATH_NORM_ABSOLUTE);
+        if (readme.FileExists())
+            return wxFileName::FileNameToURL(readme);
+    }
     const wxFileName source(QUELLORIN_SOURCE_DIR "/README.md");
-    const wxFileName& readme = installed.FileExists() || !source.FileExists() ? installed : source;
-    return wxFileName::FileNameToURL(readme);
+    return wxFileName::FileNameToURL(source);
 }

@@ -52,8 +52,11 @@ cp build-windows/bin/quellorin9750.exe build-windows/bin/quellorin9750-cli.exe "
 $triplet-strip "$stage"/*.exe
 cp build-windows/bin/quellorin9750*.xrc "$stage/"
 cp -r build-windows/bin/quellorin9750-images "$stage/"
+# The options sheet links to the read-me beside the program.
+cp README.md "$stage/"
 mkdir -p dist
 packaging/windows/make-dist.sh "$stage" "$version" dist
 if [ "${QUELLORIN_SKIP_TESTS:-}" != 1 ]; then
     packaging/windows/test-installer.sh "dist/Quellorin9750-$version-win64-setup.exe"
+    packaging/windows/test-installed-editor.sh "dist/Quellorin9750-$version-win64-setup.exe"
 fi

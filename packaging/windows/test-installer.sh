@@ -1,76 +1,90 @@
 #!/bin/sh
-# The installer as a user meets it, under wine on a virtual display: it
-# installs silently, the installed editor opens a channel database with a
-# name beyond ASCII, a channel is deleted and the file saved, and the saved
-# file holds one channel fewer; then the uninstaller removes the program.
-#   test-installer.sh SETUP.EXE
+# Runs the Windows installer under Wine (in a Wine folder of its own) the
+# way a silent deployment would: for the current user and for all users,
+# checks the files, the Start-menu entry, the file type and the uninstall
+# entry, then runs the uninstaller and checks that all of it is gone.
+#   packaging/windows/test-installer.sh dist/Quellorin9750-VERSION-win64-setup.exe
+# Needs wine64 and xvfb.
 set -eu
+setup=${1:?usage: test-installer.sh SETUP.exe}
+[ -f "$setup" ] || { echo "test-installer: no such file: $setup" >&2; exit 2; }
+command -v wine >/dev/null || { echo "test-installer: wine is missing (apt-get install wine64)" >&2; exit 2; }
+setup=$(cd "$(dirname "$setup")" && pwd)/$(basename "$setup")
 
-setup=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
-here=$(cd "$(dirname "$0")" && pwd)
-root=$(cd "$here/../.." && pwd)
-work=$(mktemp -d)
-trap 'WINEPREFIX="$work/prefix" wineserver -k 2>/dev/null || true; rm -rf "$work"' EXIT
-
-export WINEPREFIX="$work/prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-# A prefix of its own, copied from the tests' one when there is one.
-if [ -n "${QUELLORIN_WINEPREFIX:-}" ] && [ -f "$QUELLORIN_WINEPREFIX/system.reg" ]; then
-    cp -a "$QUELLORIN_WINEPREFIX" "$WINEPREFIX"
-else
-    wineboot -i >/dev/null 2>&1
-fi
-
-echo "installer: silent install for the current user"
-wine "$setup" /S /CURRENTUSER
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+export WINEPREFIX="$tmp/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+checks=0
+failures=0
+check() { # check DESCRIPTION COMMAND...
+    what=$1
+    shift
+    checks=$((checks + 1))
+    if "$@"; then echo "ok   $what"; else failures=$((failures + 1)); echo "FAIL $what"; fi
+}
+# Wine's programs want a display, even silent ones.
+cat >"$tmp/run.sh" <<'RUN'
+#!/bin/sh
+# run.sh OUTPUT COMMAND...: runs a Windows command, its output in OUTPUT.
+out=$1
+shift
+"$@" >"$out" 2>/dev/null
+code=$?
 wineserver -w
-editor=$(find "$WINEPREFIX/drive_c" -iname quellorin9750.exe | head -1)
-[ -n "$editor" ] || { echo "installer: no quellorin9750.exe was installed" >&2; exit 1; }
-folder=$(dirname "$editor")
-for f in quellorin9750-cli.exe quellorin9750ENU.xrc quellorin9750DEU.xrc quellorin9750FRA.xrc quellorin9750ELL.xrc; do
-    [ -f "$folder/$f" ] || { echo "installer: $f is missing beside the editor" >&2; exit 1; }
+exit $code
+RUN
+win() { xvfb-run -a sh "$tmp/run.sh" "$tmp/out" "$@"; }
+reg_has() { # reg_has KEY [VALUE-TEXT]
+    win wine reg query "$1" /s || return 1
+    [ -z "${2:-}" ] || tr -d '\r' <"$tmp/out" | grep -qF "$2"
+}
+unix_path() { win wine winepath -u "$1" && tr -d '\r' <"$tmp/out"; }
+
+win wineboot -i || true
+
+for mode in CurrentUser AllUsers; do
+    if [ $mode = CurrentUser ]; then root=HKCU; else root=HKLM; fi
+    echo "--- /$mode"
+    check "setup /S /$mode" win wine "$setup" /S /$mode
+    uninstall="$root\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Quellorin9750"
+    check "uninstall entry under $root" reg_has "$uninstall" "InstallMode    REG_SZ    $mode"
+    win wine reg query "$uninstall" /v InstallLocation
+    location=$(tr -d '\r' <"$tmp/out" | sed -n 's/.*InstallLocation *REG_SZ *//p')
+    dir=$(unix_path "$location")
+    printf '     installed in %s\n' "$location"
+    case "$mode:$location" in
+    CurrentUser:*AppData*Local*Programs*Quellorin\ 9750 | AllUsers:*Program\ Files\\Quellorin\ 9750)
+        check "folder of the mode" true ;;
+    *) check "folder of the mode ($location)" false ;;
+    esac
+    for f in quellorin9750.exe quellorin9750-cli.exe quellorin9750ENU.xrc quellorin9750DEU.xrc \
+             quellorin9750FRA.xrc quellorin9750ELL.xrc quellorin9750-images Uninstall.exe; do
+        check "$f installed" test -e "$dir/$f"
+    done
+    check "file type .cdb under $root" reg_has "$root\\Software\\Classes\\.cdb" "Quellorin9750.cdb"
+    check "open command" reg_has "$root\\Software\\Classes\\Quellorin9750.cdb\\shell\\open\\command" \
+        "\"$location\\quellorin9750.exe\" \"%1\""
+    check "file type icon" reg_has "$root\\Software\\Classes\\Quellorin9750.cdb\\DefaultIcon" \
+        "$location\\Quellorin9750Document.ico"
+    if [ $mode = CurrentUser ]; then menu='%APPDATA%'; else menu='%ProgramData%'; fi
+    win wine cmd /c echo "$menu"
+    menu=$(unix_path "$(tr -d '\r' <"$tmp/out")\\Microsoft\\Windows\\Start Menu\\Programs")
+    check "Start-menu entry" test -f "$menu/Quellorin 9750.lnk"
+
+    win wine reg query "$uninstall" /v QuietUninstallString
+    quiet=$(tr -d '\r' <"$tmp/out" | sed -n 's/.*QuietUninstallString *REG_SZ *//p')
+    check "quiet uninstall string" test "$quiet" = "\"$location\\Uninstall.exe\" /$mode /S"
+    # _?= keeps the uninstaller from copying itself away, so it is waited for.
+    check "uninstall /S" win wine "$location\\Uninstall.exe" /$mode /S "_?=$location"
+    # Windows keeps the running uninstaller; Wine lets it delete itself.
+    left=$(find "$dir" -mindepth 1 ! -name Uninstall.exe 2>/dev/null || true)
+    check "program folder emptied" test -z "$left"
+    rm -rf "$dir"
+    check "Start-menu entry gone" test ! -e "$menu/Quellorin 9750.lnk"
+    if reg_has "$root\\Software\\Classes\\Quellorin9750.cdb"; then check "ProgID removed" false; else check "ProgID removed" true; fi
+    if reg_has "$root\\Software\\Classes\\.cdb"; then check ".cdb removed" false; else check ".cdb removed" true; fi
+    if reg_has "$uninstall"; then check "uninstall entry removed" false; else check "uninstall entry removed" true; fi
 done
 
-# A channel database under a name with German and Greek letters.
-file="$work/Kanäle Ελλάδα.cdb"
-cp "$root/resources/BuiltinDatabase.cdb" "$file"
-before=$(wine "$folder/quellorin9750-cli.exe" info "$file" | tr -d '\r' | sed -n 's/^tvServices: //p')
-[ -n "$before" ] || { echo "installer: the installed command-line tool cannot read the file" >&2; exit 1; }
-
-echo "installer: the installed editor opens, edits and saves $file"
-xvfb-run -a -s "-screen 0 1366x768x24" sh -c '
-    wine "$1" "$2" &
-    for i in $(seq 60); do
-        window=$(xdotool search --name "Quellorin" 2>/dev/null | head -1) && [ -n "$window" ] && break
-        sleep 1
-    done
-    [ -n "$window" ] || { echo "installer: the editor shows no window" >&2; exit 1; }
-    sleep 3
-    # Into the channel list: the first row, Delete, then Ctrl+S.
-    eval "$(xdotool getwindowgeometry --shell "$window")"
-    xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT / 2)) click 1
-    sleep 1
-    xdotool key Home Delete
-    sleep 1
-    xdotool key ctrl+s
-    sleep 2
-    [ -n "${3:-}" ] && import -window root "$3"
-    xdotool key alt+F4
-    sleep 2
-    wineserver -k 2>/dev/null || true
-' sh "$editor" "$(winepath -w "$file")" "${QUELLORIN_SHOT:-}"
-
-after=$(wine "$folder/quellorin9750-cli.exe" info "$file" | tr -d '\r' | sed -n 's/^tvServices: //p')
-if [ "$after" != $((before - 1)) ]; then
-    echo "installer: the saved file has $after television services, expected $((before - 1))" >&2
-    exit 1
-fi
-
-echo "installer: uninstall"
-uninstaller=$(find "$WINEPREFIX/drive_c" -iname "uninstall*.exe" -path "*Quellorin*" | head -1)
-[ -n "$uninstaller" ] && wine "$uninstaller" /S && wineserver -w
-sleep 2
-if [ -n "$(find "$WINEPREFIX/drive_c" -iname quellorin9750.exe)" ]; then
-    echo "installer: the uninstaller left the editor behind" >&2
-    exit 1
-fi
-echo "installer: passed"
+echo "test-installer: $((checks - failures)) passed, $failures failed"
+[ "$failures" -eq 0 ]
