@@ -11,7 +11,6 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <unistd.h>
 
 int main(int argc, char** argv)
 {
@@ -25,11 +24,10 @@ int main(int argc, char** argv)
     RegisterPrintBenchmarks();
     std::fflush(stdout);
 
-    // The results always go to the console in the library's table form;
+    // The results always go to the console in the library's table form
+    // (without colours, which a pipe or wine's console would show as codes);
     // --benchmark_out=FILE with --benchmark_out_format still writes a file.
-    benchmark::ConsoleReporter console(isatty(fileno(stdout))
-                                           ? benchmark::ConsoleReporter::OO_ColorTabular
-                                           : benchmark::ConsoleReporter::OO_Tabular);
+    benchmark::ConsoleReporter console(benchmark::ConsoleReporter::OO_Tabular);
     CTimeCollector times(console);
     benchmark::RunSpecifiedBenchmarks(&times);
     std::fflush(stdout);

@@ -16,7 +16,28 @@ wxversion=$(apt-cache showsrc wxwidgets3.2 2>/dev/null | sed -n 's/^Version: //p
 [ -n "$wxversion" ] || { echo "build-deps: no wxwidgets3.2 source package known (deb-src missing?)" >&2; exit 1; }
 key=$(printf '%s\n%s\n%s\n' "$wxversion" "$wxopts" "2" | sha256sum | cut -c1-12)
 prefix=$root/msw-$key
+# Google Benchmark, for the core's benchmark under wine: small, so it is
+# added to a finished prefix on its own.
+add_benchmark() {
+    [ -f "$prefix/.benchmark" ] && return 0
+    bwork=$root/work-benchmark
+    rm -rf "$bwork"
+    mkdir -p "$bwork"
+    (cd "$bwork" && { apt-get source -qq benchmark || apt-get source -qq benchmark/bookworm; } \
+        && cmake -S benchmark-*/ -B build -DCMAKE_TOOLCHAIN_FILE="$here/mingw-w64.cmake" \
+            -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" -DBENCHMARK_ENABLE_TESTING=OFF \
+            -DBENCHMARK_ENABLE_GTEST_TESTS=OFF -DBENCHMARK_ENABLE_WERROR=OFF -DBUILD_SHARED_LIBS=OFF \
+        && cmake --build build -j "$(nproc 2>/dev/null || echo 2)" && cmake --install build) \
+        >"$root/build-benchmark.log" 2>&1 || {
+            echo "build-deps: building Google Benchmark failed; see $root/build-benchmark.log" >&2
+            return 1
+        }
+    rm -rf "$bwork"
+    touch "$prefix/.benchmark"
+}
+
 if [ -f "$prefix/.complete" ]; then
+    add_benchmark
     echo "$prefix"
     exit 0
 fi
@@ -71,4 +92,5 @@ cp "$zlib" "$prefix/lib/libz.a"
 cd "$root"
 rm -rf "$work"
 touch "$prefix/.complete"
+add_benchmark
 echo "$prefix" >&3

@@ -28,7 +28,7 @@ triplet=x86_64-w64-mingw32
 launcher=""
 command -v ccache >/dev/null 2>&1 && launcher="-DCMAKE_CXX_COMPILER_LAUNCHER=ccache"
 cmake -S . -B build-windows -DCMAKE_TOOLCHAIN_FILE="$PWD/packaging/windows/mingw-w64.cmake" \
-    -DCMAKE_BUILD_TYPE=Release -DQUELLORIN_BENCHMARKS=OFF $launcher \
+    -DCMAKE_BUILD_TYPE=Release -DQUELLORIN_BENCHMARKS=ON -Dbenchmark_DIR="$prefix/lib/cmake/benchmark" $launcher \
     -DwxWidgets_CONFIG_EXECUTABLE="$prefix/bin/wx-config" \
     -DZLIB_LIBRARY=/usr/$triplet/lib/libz.a -DZLIB_INCLUDE_DIR=/usr/$triplet/include
 cmake --build build-windows -j "$jobs"
