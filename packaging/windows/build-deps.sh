@@ -16,7 +16,8 @@ wxversion=$(apt-cache showsrc wxwidgets3.2 2>/dev/null | sed -n 's/^Version: //p
 [ -n "$wxversion" ] || { echo "build-deps: no wxwidgets3.2 source package known (deb-src missing?)" >&2; exit 1; }
 key=$(printf '%s\n%s\n%s\n' "$wxversion" "$wxopts" "2" | sha256sum | cut -c1-12)
 prefix=$root/msw-$key
-# Google Benchmark, for the core's benchmark under wine: small, so it is
+# Google Benchmark, for the core's benchmark under wine (its version comes
+# from git, which a source package has not: hence GIT_VERSION): small, so it is
 # added to a finished prefix on its own.
 add_benchmark() {
     [ -f "$prefix/.benchmark" ] && return 0
@@ -27,6 +28,7 @@ add_benchmark() {
         && cmake -S benchmark-*/ -B build -DCMAKE_TOOLCHAIN_FILE="$here/mingw-w64.cmake" \
             -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" -DBENCHMARK_ENABLE_TESTING=OFF \
             -DBENCHMARK_ENABLE_GTEST_TESTS=OFF -DBENCHMARK_ENABLE_WERROR=OFF -DBUILD_SHARED_LIBS=OFF \
+            -DGIT_VERSION=0.0.0 \
         && cmake --build build -j "$(nproc 2>/dev/null || echo 2)" && cmake --install build) \
         >"$root/build-benchmark.log" 2>&1 || {
             echo "build-deps: building Google Benchmark failed; see $root/build-benchmark.log" >&2
