@@ -5,12 +5,28 @@ add_link_options(-static -static-libgcc -static-libstdc++)
 # The wide-character API throughout; Windows 7 and later.
 add_compile_definitions(UNICODE _UNICODE _WIN32_WINNT=0x0601 WINVER=0x0601)
 
+# The libraries built for Windows (wx, libpng, expat, Google Benchmark) lie
+# in a prefix of their own beside MinGW's, found through wx-config.
+if(wxWidgets_CONFIG_EXECUTABLE)
+  get_filename_component(QUELLORIN_MSW_PREFIX "${wxWidgets_CONFIG_EXECUTABLE}" DIRECTORY)
+  get_filename_component(QUELLORIN_MSW_PREFIX "${QUELLORIN_MSW_PREFIX}" DIRECTORY)
+  list(APPEND CMAKE_FIND_ROOT_PATH ${QUELLORIN_MSW_PREFIX})
+endif()
+
 if(NOT TARGET GTest::gtest)
   set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
   set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
   set(gtest_disable_pthreads OFF CACHE BOOL "" FORCE)
   add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
-  if(NOT TARGET GTest::gtest)
+  # The libraries built for Windows (wx, libpng, expat, Google Benchmark) lie
+# in a prefix of their own beside MinGW's, found through wx-config.
+if(wxWidgets_CONFIG_EXECUTABLE)
+  get_filename_component(QUELLORIN_MSW_PREFIX "${wxWidgets_CONFIG_EXECUTABLE}" DIRECTORY)
+  get_filename_component(QUELLORIN_MSW_PREFIX "${QUELLORIN_MSW_PREFIX}" DIRECTORY)
+  list(APPEND CMAKE_FIND_ROOT_PATH ${QUELLORIN_MSW_PREFIX})
+endif()
+
+if(NOT TARGET GTest::gtest)
     add_library(GTest::gtest ALIAS gtest)
     add_library(GTest::gtest_main ALIAS gtest_main)
   endif()

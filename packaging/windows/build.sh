@@ -21,6 +21,9 @@ export QUELLORIN_WINEPREFIX="$cache/wine"
 if [ ! -f "$QUELLORIN_WINEPREFIX/system.reg" ]; then
     echo "Preparing wine for the tests"
     WINEPREFIX="$QUELLORIN_WINEPREFIX" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" wineboot -i >/dev/null 2>&1
+    # A crashing test must fail, not wait for someone to close wine's dialog.
+    WINEPREFIX="$QUELLORIN_WINEPREFIX" WINEDEBUG=-all wine reg add 'HKCU\Software\Wine\WineDbg' \
+        /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null 2>&1
     WINEPREFIX="$QUELLORIN_WINEPREFIX" wineserver -w
 fi
 
