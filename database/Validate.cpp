@@ -48,12 +48,14 @@ public:
             int misnumbered = 0;
             int firstMisnumbered = -1;
             int firstMisnumberedSlot = 0;
+            bool anyNumber = false;
             for (int i = 0; i < db.services.GetCount(); ++i)
             {
                 const CServiceData& s = db.services[i];
                 if (s.listKind != list)
                     continue;
                 ++slot;
+                anyNumber = anyNumber || s.channelNumber() != 0;
                 if (s.channelNumber() != static_cast<uint32_t>(slot))
                 {
                     if (misnumbered++ == 0)
@@ -95,7 +97,9 @@ public:
                     Add(CFinding::Kind::serviceNameNotUtf8, CFinding::Table::services, i, 0, record,
                         "its name is not valid UTF-8");
             }
-            if (misnumbered > 0)
+            // The receiver's own image leaves every number 0: not numbered
+            // yet is no fault, numbers that disagree with the places are.
+            if (misnumbered > 0 && anyNumber)
                 Add(CFinding::Kind::numbering, CFinding::Table::services, firstMisnumbered, misnumbered,
                     ListWord(list) + " list",
                     std::to_string(misnumbered) + " slots carry a channel number other than their place, " +
