@@ -79,7 +79,7 @@ public:
                 if (firstEmpty >= 0)
                 {
                     // The receiver stops reading a list at its first empty slot.
-                    Add(CFinding::Kind::holeInList, CFinding::Table::services, firstEmpty, firstEmptySlot,
+                    Add(CFinding::Kind::holeInList, CFinding::Table::services, i, firstEmptySlot,
                         ListWord(list) + " list slot " + std::to_string(firstEmptySlot),
                         "empty slot before the channel " + record);
                     firstEmpty = -1;

@@ -18,7 +18,8 @@ struct CFinding
         serviceWithoutTransponder,
         // A used service whose provider reference lies beyond the table.
         serviceWithoutNetwork,
-        // An empty slot before used ones in a list; `index` is the empty slot.
+        // An empty slot before used ones in a list; `index` is the channel
+        // after it, `value` the empty slot's place in the list.
         holeInList,
         // Slots of a list whose channel number is not their place; `value`
         // counts them, `index` is the first.

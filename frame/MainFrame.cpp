@@ -27,6 +27,7 @@
 #include "panes/SatelliteWnd.h"
 #include "panes/TransponderWnd.h"
 #include "printing/PrintCommands.h"
+#include "exchange/ExchangeCommands.h"
 
 #include <wx/app.h>
 #include <wx/aui/auibook.h>
@@ -81,6 +82,7 @@ CMainFrame::CMainFrame(wxDocManager* manager)
 
 CMainFrame::~CMainFrame()
 {
+    exchangeCommands.reset();
     printCommands.reset();
     if (zoomControl)
         wxGetApp().settings.listWidth = zoomControl->Slider()->GetValue();
@@ -117,6 +119,7 @@ bool CMainFrame::Create()
     ApplyLook(applicationLook);
 
     printCommands = std::make_unique<CPrintCommands>(*m_docManager, *this);
+    exchangeCommands = std::make_unique<CExchangeCommands>(*this);
     SetDropTarget(new CFileDropTarget(m_docManager));
     SetAcceleratorTable(MainFrameShortcuts());
     Bind(wxEVT_MENU, &CMainFrame::OnLook, this, kFirstLook, kLastLook);

@@ -12,6 +12,7 @@
 #include <memory>
 
 class CChildFrame;
+class CExchangeCommands;
 class CPrintCommands;
 class CChannelSucheDlg;
 class CPaneFrame;
@@ -67,6 +68,7 @@ public:
 
     // Print, print directly, print preview and page setup.
     CPrintCommands& PrintCommands() const { return *printCommands; }
+    CExchangeCommands& ExchangeCommands() const { return *exchangeCommands; }
 
     wxRibbonBar* Ribbon() const { return ribbon; }
     CDockingManager& DockManager() { return dockManager; }
@@ -121,6 +123,7 @@ private:
     int office2007Style = 215;
     CZoomControl* zoomControl = nullptr;
     std::unique_ptr<CPrintCommands> printCommands;
+    std::unique_ptr<CExchangeCommands> exchangeCommands;
 };
 
 // The application's main frame, or null before it exists or after it went.

@@ -46,7 +46,7 @@ TEST(Validate, EachFaultIsOneFindingOnItsRecord)
          [](CChannelDatabase& db) {
              db.services[1].setServiceId(0);
          },
-         Kind::holeInList, 1, "TV list slot 2: empty slot before the channel TV 2 \"3sat\""},
+         Kind::holeInList, 2, "TV list slot 2: empty slot before the channel TV 2 \"3sat\""},
         {"numbers out of step",
          [](CChannelDatabase& db) {
              db.services[3].setChannelNumber(9);

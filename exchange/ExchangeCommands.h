@@ -1,0 +1,36 @@
+// The exchange commands of the main window: Export..., Import..., Apply
+// order from file..., Find duplicates... and Check database. Each works on
+// the active document window; the editing ones are one undo step each.
+#pragma once
+
+#include <wx/weakref.h>
+
+class CCheckFindingsDlg;
+class CChildFrame;
+class CMainFrame;
+class wxCommandEvent;
+class wxUpdateUIEvent;
+
+class CExchangeCommands
+{
+  public:
+    explicit CExchangeCommands(CMainFrame& frame);
+    ~CExchangeCommands();
+    CExchangeCommands(const CExchangeCommands&) = delete;
+    CExchangeCommands& operator=(const CExchangeCommands&) = delete;
+
+    void Export(CChildFrame& window);
+    void Import(CChildFrame& window);
+    void ApplyOrder(CChildFrame& window);
+    void FindDuplicates(CChildFrame& window);
+    void CheckDatabase(CChildFrame& window);
+    // The findings window of the last check while it is open.
+    CCheckFindingsDlg* FindingsWindow() const { return findings.get(); }
+
+  private:
+    void OnCommand(wxCommandEvent& event);
+    void OnUpdate(wxUpdateUIEvent& event);
+
+    CMainFrame& frame;
+    wxWeakRef<CCheckFindingsDlg> findings;
+};
