@@ -113,7 +113,7 @@ void PreviewNaive(benchmark::State& state)
         const auto rows = ReadChannelList(reinterpret_cast<const uint8_t*>(text.data()), text.size());
         std::vector<char> taken(static_cast<size_t>(db.services.GetCount()), 0);
         int matched = 0;
-        for (const CChannelRow& row : rows)
+        for (const CListRow& row : rows)
         {
             for (int i = 0; i < db.services.GetCount(); ++i)
             {

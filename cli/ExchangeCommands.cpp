@@ -22,7 +22,7 @@ namespace
     CliFail(CliExit::badList, CliFileLabel(path) + ": " + e.what());
 }
 
-std::vector<CChannelRow> ReadRows(const std::string& path)
+std::vector<CListRow> ReadRows(const std::string& path)
 {
     std::vector<uint8_t> bytes;
     if (!CliReadFile(path, ChannelListLimits::kMaxFileSize, bytes))
@@ -95,7 +95,7 @@ void RunImportCommand(const CCliOptions& options, std::ostream& out)
 {
     CChannelDatabase db;
     CliReadDatabase(options.operands[0], db);
-    const std::vector<CChannelRow> rows = ReadRows(options.operands[1]);
+    const std::vector<CListRow> rows = ReadRows(options.operands[1]);
     CChannelPlan plan;
     try
     {

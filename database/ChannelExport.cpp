@@ -1,7 +1,7 @@
 // Writes the channels of a database as a CSV or TSV channel list.
 #include "database/ChannelExport.h"
 
-#include "database/ChannelColumns.h"
+#include "database/ListColumns.h"
 #include "database/ChannelDatabase.h"
 #include "database/ListText.h"
 #include "database/RecordText.h"
@@ -110,8 +110,8 @@ void WriteRow(CListWriter& w, const CChannelDatabase& db, const CServiceData& s,
 
 void WriteHeader(CListWriter& w)
 {
-    for (int i = 0; i < kChannelColumnCount; ++i)
-        w.Field(ChannelColumnName(static_cast<ChannelColumn>(i)));
+    for (int i = 0; i < kListColumnCount; ++i)
+        w.Field(ListColumnName(static_cast<ListColumn>(i)));
     w.EndRow();
 }
 } // namespace

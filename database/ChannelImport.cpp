@@ -1,7 +1,7 @@
 // Reads a channel list file into rows.
 #include "database/ChannelImport.h"
 
-#include "database/ChannelColumns.h"
+#include "database/ListColumns.h"
 #include "database/ListText.h"
 #include "database/Position.h"
 #include "database/ServiceData.h"
@@ -39,14 +39,14 @@ std::string Quoted(const std::string& text)
 class CRowReader
 {
 public:
-    CRowReader(const CCsvRecord& record, const std::array<int, kChannelColumnCount>& columns)
+    CRowReader(const CCsvRecord& record, const std::array<int, kListColumnCount>& columns)
         : record(record), columns(columns)
     {
     }
 
     // The trimmed field of a column; false when the column is missing or
     // the field empty.
-    bool Get(ChannelColumn column, std::string& value) const
+    bool Get(ListColumn column, std::string& value) const
     {
         const int i = columns[static_cast<size_t>(column)];
         if (i < 0 || static_cast<size_t>(i) >= record.fields.size())
@@ -54,14 +54,14 @@ public:
         value = Trimmed(record.fields[static_cast<size_t>(i)]);
         return !value.empty();
     }
-    bool Has(ChannelColumn column) const { return columns[static_cast<size_t>(column)] >= 0; }
+    bool Has(ListColumn column) const { return columns[static_cast<size_t>(column)] >= 0; }
 
-    unsigned Number(ChannelColumn column, const std::string& value, unsigned min, unsigned max) const
+    unsigned Number(ListColumn column, const std::string& value, unsigned min, unsigned max) const
     {
         char* end = nullptr;
         const unsigned long n = std::strtoul(value.c_str(), &end, 10);
         if (!std::isdigit(static_cast<unsigned char>(value[0])) || *end != 0 || n < min || n > max)
-            Fail(std::string(ChannelColumnName(column)) + " " + Quoted(value) + " is not a number from " +
+            Fail(std::string(ListColumnName(column)) + " " + Quoted(value) + " is not a number from " +
                  std::to_string(min) + " to " + std::to_string(max));
         return static_cast<unsigned>(n);
     }
@@ -70,7 +70,7 @@ public:
 
 private:
     const CCsvRecord& record;
-    const std::array<int, kChannelColumnCount>& columns;
+    const std::array<int, kListColumnCount>& columns;
 };
 
 // "19.2E", "19.2 E", "19.2°E", "30.0W": the position identity key.
@@ -95,24 +95,24 @@ int ParsePosition(const CRowReader& r, const std::string& value)
     return PositionKey(static_cast<uint16_t>(stored | (side == 'w' ? 0x800 : 0)));
 }
 
-bool ParseFlag(const CRowReader& r, ChannelColumn column, const std::string& value)
+bool ParseFlag(const CRowReader& r, ListColumn column, const std::string& value)
 {
     const std::string v = Lower(value);
     if (v == "x" || v == "1" || v == "yes" || v == "true")
         return true;
     if (v == "0" || v == "no" || v == "false" || v == "-")
         return false;
-    r.Fail(std::string(ChannelColumnName(column)) + " " + Quoted(value) + " is neither X nor empty");
+    r.Fail(std::string(ListColumnName(column)) + " " + Quoted(value) + " is neither X nor empty");
 }
 
-CChannelRow ReadRow(const CCsvRecord& record, const std::array<int, kChannelColumnCount>& columns)
+CListRow ReadRow(const CCsvRecord& record, const std::array<int, kListColumnCount>& columns)
 {
     CRowReader r(record, columns);
-    CChannelRow row;
+    CListRow row;
     row.origin = "line " + std::to_string(record.line);
     row.line = record.line;
     std::string v;
-    if (r.Get(ChannelColumn::list, v))
+    if (r.Get(ListColumn::list, v))
     {
         const std::string kind = Lower(v);
         if (kind == "tv")
@@ -122,41 +122,41 @@ CChannelRow ReadRow(const CCsvRecord& record, const std::array<int, kChannelColu
         else
             r.Fail("list " + Quoted(v) + " is neither TV nor Radio");
     }
-    if (r.Get(ChannelColumn::number, v))
-        row.number = r.Number(ChannelColumn::number, v, 1, 99999);
-    if (r.Has(ChannelColumn::name))
+    if (r.Get(ListColumn::number, v))
+        row.number = r.Number(ListColumn::number, v, 1, 99999);
+    if (r.Has(ListColumn::name))
     {
         // A name is taken as it stands, blanks included: only escapes are undone.
-        const int i = columns[static_cast<size_t>(ChannelColumn::name)];
+        const int i = columns[static_cast<size_t>(ListColumn::name)];
         if (static_cast<size_t>(i) < record.fields.size())
             row.name = UnescapeListText(record.fields[static_cast<size_t>(i)]);
         else
             row.name = std::string();
     }
-    if (r.Get(ChannelColumn::sid, v))
-        row.sid = static_cast<uint16_t>(r.Number(ChannelColumn::sid, v, 1, 65535));
-    if (r.Get(ChannelColumn::tsid, v))
-        row.tsid = static_cast<uint16_t>(r.Number(ChannelColumn::tsid, v, 0, 65535));
-    if (r.Get(ChannelColumn::onid, v))
-        row.onid = static_cast<uint16_t>(r.Number(ChannelColumn::onid, v, 0, 65535));
+    if (r.Get(ListColumn::sid, v))
+        row.sid = static_cast<uint16_t>(r.Number(ListColumn::sid, v, 1, 65535));
+    if (r.Get(ListColumn::tsid, v))
+        row.tsid = static_cast<uint16_t>(r.Number(ListColumn::tsid, v, 0, 65535));
+    if (r.Get(ListColumn::onid, v))
+        row.onid = static_cast<uint16_t>(r.Number(ListColumn::onid, v, 0, 65535));
 
     std::string position, frequency, plane, symbolRate;
-    const bool hasPosition = r.Get(ChannelColumn::position, position);
-    const bool hasFrequency = r.Get(ChannelColumn::frequency, frequency);
-    const bool hasPlane = r.Get(ChannelColumn::polarisation, plane);
-    const bool hasRate = r.Get(ChannelColumn::symbolRate, symbolRate);
+    const bool hasPosition = r.Get(ListColumn::position, position);
+    const bool hasFrequency = r.Get(ListColumn::frequency, frequency);
+    const bool hasPlane = r.Get(ListColumn::polarisation, plane);
+    const bool hasRate = r.Get(ListColumn::symbolRate, symbolRate);
     if (hasPosition && hasFrequency && hasPlane && hasRate)
     {
         const int key = ParsePosition(r, position);
-        const unsigned mhz = r.Number(ChannelColumn::frequency, frequency, 1, 65535);
+        const unsigned mhz = r.Number(ListColumn::frequency, frequency, 1, 65535);
         const std::string p = Lower(plane);
         if (p != "h" && p != "v")
             r.Fail("polarisation " + Quoted(plane) + " is neither H nor V");
-        const unsigned rate = r.Number(ChannelColumn::symbolRate, symbolRate, 0, 65535);
+        const unsigned rate = r.Number(ListColumn::symbolRate, symbolRate, 0, 65535);
         row.transponder = TransponderKey(key, static_cast<int>(mhz), p == "v", static_cast<int>(rate));
     }
-    const ChannelColumn favs[4] = {ChannelColumn::fav1, ChannelColumn::fav2, ChannelColumn::fav3,
-                                   ChannelColumn::fav4};
+    const ListColumn favs[4] = {ListColumn::fav1, ListColumn::fav2, ListColumn::fav3,
+                                   ListColumn::fav4};
     for (size_t n = 0; n < 4; ++n)
     {
         if (!r.Has(favs[n]))
@@ -169,7 +169,7 @@ CChannelRow ReadRow(const CCsvRecord& record, const std::array<int, kChannelColu
 
 } // namespace
 
-std::vector<CChannelRow> ReadChannelList(const uint8_t* data, size_t size)
+std::vector<CListRow> ReadChannelList(const uint8_t* data, size_t size)
 {
     if (size > ChannelListLimits::kMaxFileSize)
         throw CChannelListError(1, "the file is larger than " +
@@ -180,17 +180,17 @@ std::vector<CChannelRow> ReadChannelList(const uint8_t* data, size_t size)
     if (!reader.Next(record))
         throw CChannelListError(1, "the file is empty: a header row of column names is missing");
 
-    std::array<int, kChannelColumnCount> columns;
+    std::array<int, kListColumnCount> columns;
     columns.fill(-1);
     bool anyKnown = false;
     for (size_t i = 0; i < record.fields.size(); ++i)
     {
-        const ChannelColumn column = ChannelColumnByName(record.fields[i]);
-        if (column == ChannelColumn::count)
+        const ListColumn column = ListColumnByName(record.fields[i]);
+        if (column == ListColumn::count)
             continue;
         int& slot = columns[static_cast<size_t>(column)];
         if (slot >= 0)
-            throw CChannelListError(record.line, std::string("the column ") + ChannelColumnName(column) +
+            throw CChannelListError(record.line, std::string("the column ") + ListColumnName(column) +
                                                      " stands twice in the header");
         slot = static_cast<int>(i);
         anyKnown = true;
@@ -198,12 +198,12 @@ std::vector<CChannelRow> ReadChannelList(const uint8_t* data, size_t size)
     if (!anyKnown)
         throw CChannelListError(record.line, "no header row: the first line names no column such as "
                                              "list, number, name or SID");
-    if (columns[static_cast<size_t>(ChannelColumn::name)] < 0 &&
-        columns[static_cast<size_t>(ChannelColumn::sid)] < 0)
+    if (columns[static_cast<size_t>(ListColumn::name)] < 0 &&
+        columns[static_cast<size_t>(ListColumn::sid)] < 0)
         throw CChannelListError(record.line, "the header names neither a name nor an SID column, so "
                                              "no row could be matched to a channel");
 
-    std::vector<CChannelRow> rows;
+    std::vector<CListRow> rows;
     while (reader.Next(record))
     {
         // Blank lines (a spreadsheet's last line, say) are no rows.

@@ -3,7 +3,7 @@
 // missing. Every fault throws CChannelListError naming its line.
 #pragma once
 
-#include "database/ChannelRow.h"
+#include "database/ListRow.h"
 #include "database/CsvReader.h"
 
 #include <cstddef>
@@ -18,4 +18,4 @@ constexpr size_t kMaxRows = 15000;
 constexpr size_t kMaxFileSize = 16u << 20;
 } // namespace ChannelListLimits
 
-std::vector<CChannelRow> ReadChannelList(const uint8_t* data, size_t size);
+std::vector<CListRow> ReadChannelList(const uint8_t* data, size_t size);

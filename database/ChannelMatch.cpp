@@ -74,7 +74,7 @@ public:
         return found == bySid.end() ? 0 : found->second.services.size();
     }
 
-    int Match(const CChannelRow& row, CChannelPlan::MatchKind kind)
+    int Match(const CListRow& row, CChannelPlan::MatchKind kind)
     {
         for (const int list : {kTvList, kRadioList})
         {
@@ -137,10 +137,10 @@ private:
     std::unordered_map<std::string, CBucket> byName;
 };
 
-void CheckDoubleRows(const std::vector<CChannelRow>& rows, const CMatcher& matcher)
+void CheckDoubleRows(const std::vector<CListRow>& rows, const CMatcher& matcher)
 {
     std::unordered_map<uint64_t, size_t> seen;
-    for (const CChannelRow& row : rows)
+    for (const CListRow& row : rows)
     {
         if (!row.sid || !row.transponder)
             continue;
@@ -167,7 +167,7 @@ bool ServiceTransponderKey(const CChannelDatabase& db, const CServiceData& servi
     return true;
 }
 
-CChannelPlan PlanChannelList(const CChannelDatabase& db, const std::vector<CChannelRow>& rows,
+CChannelPlan PlanChannelList(const CChannelDatabase& db, const std::vector<CListRow>& rows,
                              const CPlanOptions& options)
 {
     CMatcher matcher(db);

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "database/ChannelPlan.h"
-#include "database/ChannelRow.h"
+#include "database/ListRow.h"
 
 #include <vector>
 
@@ -22,7 +22,7 @@ struct CPlanOptions
     bool refuseDoubleRows = true;
 };
 
-CChannelPlan PlanChannelList(const CChannelDatabase& db, const std::vector<CChannelRow>& rows,
+CChannelPlan PlanChannelList(const CChannelDatabase& db, const std::vector<CListRow>& rows,
                              const CPlanOptions& options = {});
 
 // The transponder key of a service, when it has a transponder.

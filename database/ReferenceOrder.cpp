@@ -4,9 +4,9 @@
 #include "database/ChannelDatabase.h"
 #include "database/ListText.h"
 
-std::vector<CChannelRow> ReferenceRows(const CChannelDatabase& reference)
+std::vector<CListRow> ReferenceRows(const CChannelDatabase& reference)
 {
-    std::vector<CChannelRow> rows;
+    std::vector<CListRow> rows;
     rows.reserve(static_cast<size_t>(reference.services.GetCount()));
     for (const int list : {kTvList, kRadioList})
     {
@@ -15,7 +15,7 @@ std::vector<CChannelRow> ReferenceRows(const CChannelDatabase& reference)
         {
             if (s->listKind != list || !s->IsUsed())
                 continue;
-            CChannelRow row;
+            CListRow row;
             row.origin = std::string(list == kTvList ? "reference TV " : "reference radio ") +
                          std::to_string(++ordinal);
             row.listKind = list;

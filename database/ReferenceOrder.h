@@ -4,14 +4,14 @@
 #pragma once
 
 #include "database/ChannelMatch.h"
-#include "database/ChannelRow.h"
+#include "database/ListRow.h"
 
 #include <vector>
 
 class CChannelDatabase;
 
 // One row per used channel of the reference, TV list first, in list order.
-std::vector<CChannelRow> ReferenceRows(const CChannelDatabase& reference);
+std::vector<CListRow> ReferenceRows(const CChannelDatabase& reference);
 
 // The plan that puts `db` in the order of `reference`; names stay, the
 // favourite lists are taken over only when asked.

@@ -59,7 +59,7 @@ void CDuplicatesDlg::ShowGroups()
             const CServiceData& s = *group.members[m];
             const int index = db.services.IndexOf(&s);
             const CTransponderData* t = db.transponders.GetAt(s.TransponderIndex());
-            rows.push_back({wxString::Format("%d", static_cast<int>(g + 1)), m == group.kept ? "\u2714" : "",
+            rows.push_back({wxString::Format("%d", static_cast<int>(g + 1)), m == group.kept ? wxString::FromUTF8("\xE2\x9C\x94") : wxString(),
                             ChannelText(db, s, index >= 0 ? places[static_cast<size_t>(index)] : 0),
                             wxString::Format("%d", s.serviceId()),
                             t ? wxString::FromUTF8(PositionText(t->satPosition()) + TransponderLabel(*t))

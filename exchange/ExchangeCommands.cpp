@@ -6,6 +6,7 @@
 #include "database/ChannelExport.h"
 #include "database/ChannelImport.h"
 #include "database/ChannelMatch.h"
+#include "database/DatabaseDelta.h"
 #include "database/DatabaseFile.h"
 #include "database/Duplicates.h"
 #include "database/ReferenceOrder.h"
@@ -22,9 +23,11 @@
 #include "languages/Resources.h"
 #include "languages/WindowIds.h"
 
+#include <wx/app.h>
 #include <wx/choicdlg.h>
 #include <wx/filedlg.h>
 #include <wx/filename.h>
+#include <wx/toplevel.h>
 #include <wx/utils.h>
 
 #include <memory>
@@ -35,6 +38,12 @@ void ShowError(int textId, const wxString& path, const wxString& reason, wxWindo
 {
     ShowMessage(wxString::Format(ResourceString(textId), wxFileName(path).GetFullName(), reason),
                 wxTheApp->GetAppDisplayName(), wxOK | wxICON_EXCLAMATION, parent);
+}
+
+// Dialogs belong to the main window: a document window is no top-level window.
+wxWindow* Owner(CChildFrame& window)
+{
+    return wxGetTopLevelParent(&window);
 }
 
 // A file chosen in the file dialog; empty when the user cancelled.
@@ -53,7 +62,7 @@ wxString ChooseFile(wxWindow* parent, int commandId, int filterId, long style, i
 void PreviewAndApply(CChildFrame& window, int stepId, CChannelPlan plan, CPlanPreviewDlg::Replan replan = {})
 {
     CQuellorin9750Doc* doc = window.Document();
-    CPlanPreviewDlg preview(&window, doc->Db(), std::move(plan), std::move(replan));
+    CPlanPreviewDlg preview(Owner(window), doc->Db(), std::move(plan), std::move(replan));
     if (preview.ShowModal() != wxID_OK || preview.Plan().IsEmpty())
         return;
     wxBusyCursor wait;
@@ -120,14 +129,14 @@ void CExchangeCommands::Export(CChildFrame& window)
     wxArrayString choices;
     choices.Add(wxString::Format(ResourceString(IDS_EXPORT_SHOWN), static_cast<int>(shown.size())));
     choices.Add(wxString::Format(ResourceString(IDS_EXPORT_ALL), all));
-    wxSingleChoiceDialog which(&window, ResourceString(IDS_EXPORT_WHAT), ResourceString(ID_EXPORT_CHANNELS).AfterLast('\n'),
+    wxSingleChoiceDialog which(Owner(window), ResourceString(IDS_EXPORT_WHAT), ResourceString(ID_EXPORT_CHANNELS).AfterLast('\n'),
                                choices);
     if (which.ShowModal() != wxID_OK)
         return;
     const bool whole = which.GetSelection() == 1;
 
     int filter = 0;
-    const wxString path = ChooseFile(&window, ID_EXPORT_CHANNELS, IDS_EXPORT_FILTER,
+    const wxString path = ChooseFile(Owner(window), ID_EXPORT_CHANNELS, IDS_EXPORT_FILTER,
                                      wxFD_SAVE | wxFD_OVERWRITE_PROMPT, &filter);
     if (path.empty())
         return;
@@ -141,13 +150,13 @@ void CExchangeCommands::Export(CChildFrame& window)
     }
     catch (const CFileException& e)
     {
-        ShowError(IDS_LIST_UNWRITABLE, path, wxString::FromUTF8(e.what()), &window);
+        ShowError(IDS_LIST_UNWRITABLE, path, wxString::FromUTF8(e.what()), Owner(window));
     }
 }
 
 void CExchangeCommands::Import(CChildFrame& window)
 {
-    const wxString path = ChooseFile(&window, ID_IMPORT_CHANNELS, IDS_IMPORT_FILTER, wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+    const wxString path = ChooseFile(Owner(window), ID_IMPORT_CHANNELS, IDS_IMPORT_FILTER, wxFD_OPEN | wxFD_FILE_MUST_EXIST);
     if (path.empty())
         return;
     CChannelPlan plan;
@@ -160,7 +169,7 @@ void CExchangeCommands::Import(CChildFrame& window)
     catch (const std::runtime_error& e)
     {
         // A list that cannot be read, a file too large or unreadable: nothing changes.
-        ShowError(IDS_LIST_UNREADABLE, path, wxString::FromUTF8(e.what()), &window);
+        ShowError(IDS_LIST_UNREADABLE, path, wxString::FromUTF8(e.what()), Owner(window));
         return;
     }
     PreviewAndApply(window, IDS_STEP_IMPORT, std::move(plan));
@@ -169,7 +178,7 @@ void CExchangeCommands::Import(CChildFrame& window)
 void CExchangeCommands::ApplyOrder(CChildFrame& window)
 {
     const wxString path =
-        ChooseFile(&window, ID_APPLY_ORDER, IDS_DATABASE_FILTER, wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+        ChooseFile(Owner(window), ID_APPLY_ORDER, IDS_DATABASE_FILTER, wxFD_OPEN | wxFD_FILE_MUST_EXIST);
     if (path.empty())
         return;
     auto reference = std::make_shared<CChannelDatabase>();
@@ -181,7 +190,7 @@ void CExchangeCommands::ApplyOrder(CChildFrame& window)
     }
     catch (const std::runtime_error& e)
     {
-        ShowError(IDS_LIST_UNREADABLE, path, wxString::FromUTF8(e.what()), &window);
+        ShowError(IDS_LIST_UNREADABLE, path, wxString::FromUTF8(e.what()), Owner(window));
         return;
     }
     const CChannelDatabase& db = window.Document()->Db();
@@ -196,10 +205,10 @@ void CExchangeCommands::FindDuplicates(CChildFrame& window)
     if (groups.empty())
     {
         ShowMessage(ResourceString(IDS_DUPLICATES_NONE), wxTheApp->GetAppDisplayName(), wxOK | wxICON_INFORMATION,
-                    &window);
+                    Owner(window));
         return;
     }
-    CDuplicatesDlg dialog(&window, doc->Db(), std::move(groups));
+    CDuplicatesDlg dialog(Owner(window), doc->Db(), std::move(groups));
     if (dialog.ShowModal() != wxID_OK)
         return;
     wxBusyCursor wait;

@@ -3,6 +3,10 @@
 // the active document window; the editing ones are one undo step each.
 #pragma once
 
+// wx's weak reference needs the standard type traits before it.
+#include <type_traits>
+
+#include <wx/window.h>
 #include <wx/weakref.h>
 
 class CCheckFindingsDlg;

@@ -20,6 +20,12 @@ wxString ListName(int listKind)
     return ResourceString(listKind == kTvList ? kStringTvListName : kStringRadioListName);
 }
 
+// Between a value before and after a change.
+wxString Arrow()
+{
+    return wxString::FromUTF8(" \xE2\x86\x92 ");
+}
+
 wxString FavouriteText(uint8_t bits)
 {
     wxString text;
@@ -96,15 +102,15 @@ std::vector<std::vector<wxString>> PlanRows(const CChannelDatabase& db, const CC
             const CServiceData* s = plan.order[i][n];
             if (place[s] != static_cast<int>(n + 1))
                 rows.push_back({ResourceString(IDS_PREVIEW_MOVED), channel(s),
-                                wxString::Format("%d \u2192 %d", place[s], static_cast<int>(n + 1))});
+                                wxString::Format("%d", place[s]) + Arrow() + wxString::Format("%d", static_cast<int>(n + 1))});
         }
     }
     for (const CChannelPlan::Rename& r : plan.renames)
         rows.push_back({ResourceString(IDS_PREVIEW_RENAMED), channel(r.service),
-                        NameText(r.before) + " \u2192 " + NameText(r.after)});
+                        NameText(r.before) + Arrow() + NameText(r.after)});
     for (const CChannelPlan::FavouriteChange& f : plan.favouriteChanges)
         rows.push_back({ResourceString(IDS_PREVIEW_FAVOURITES), channel(f.service),
-                        FavouriteText(f.before) + " \u2192 " + FavouriteText(f.after)});
+                        FavouriteText(f.before) + Arrow() + FavouriteText(f.after)});
     for (const int list : {kTvList, kRadioList})
     {
         for (const CServiceData* s : plan.unmentioned[static_cast<size_t>(list)])

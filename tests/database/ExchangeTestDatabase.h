@@ -44,7 +44,7 @@ inline void MakeExchangeDatabase(CChannelDatabase& db)
     db.ComputeDerivedValues();
 }
 
-inline std::vector<CChannelRow> RowsOf(const std::string& text)
+inline std::vector<CListRow> RowsOf(const std::string& text)
 {
     return ReadChannelList(reinterpret_cast<const uint8_t*>(text.data()), text.size());
 }

@@ -141,7 +141,7 @@ const CUndoCase kUndoCases[] = {
      [](AppFixture& f, CQuellorin9750Doc&) { f.Command(ID_EDIT_PASTE); }},
     {"import a channel list", nullptr, ImportAList},
     {"apply the order of another database", nullptr, ApplyAReferenceOrder},
-    {"remove duplicates", AddATwin, RemoveDuplicates},
+    {"remove duplicates", AddATwin, RemoveTheDuplicates},
 };
 
 TEST_F(Undo, EveryEditingCommandIsOneStepThatUndoAndRedoTakeBackAndRepeat)

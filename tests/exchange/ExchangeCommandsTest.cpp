@@ -48,7 +48,6 @@ class Exchange : public AppFixture
     std::string ReadText(const wxString& path)
     {
         wxFFile file(path, "rb");
-        wxString text;
         std::string bytes(static_cast<size_t>(file.Length()), '\0');
         file.Read(bytes.data(), bytes.size());
         return bytes;
@@ -119,7 +118,7 @@ TEST_F(Exchange, ImportPreviewListsTheChangesAndOkAppliesThemAsOneStep)
     EXPECT_EQ(rows[0][0], "unmatched");
     EXPECT_EQ(rows[0][2], "line 3");
     EXPECT_EQ(rows[1][0], "moved");
-    EXPECT_EQ(rows[1][2], wxString::FromUTF8("3 \u2192 1"));
+    EXPECT_EQ(rows[1][2], wxString::FromUTF8("3 \xE2\x86\x92 1"));
     EXPECT_EQ(RowNames()[0], "3sat HD");
     EXPECT_EQ(doc->Db().services[0].favourites() & 0x08, 0x08);
     EXPECT_EQ(Steps(), 1u);
@@ -207,7 +206,7 @@ TEST_F(Exchange, DuplicatesKeepTheChosenOneOfEachGroup)
     const CServiceData* twin = &doc->Db().services[30];
     Command(ID_FIND_DUPLICATES);
     ASSERT_EQ(rows.size(), 2u);
-    EXPECT_EQ(rows[0][1], wxString::FromUTF8("\u2714"));
+    EXPECT_EQ(rows[0][1], wxString::FromUTF8("\xE2\x9C\x94"));
     EXPECT_EQ(doc->Db().services.CountUsedServices(kTvList), 30);
     EXPECT_EQ(&doc->Db().services[29], twin);
     EXPECT_EQ(doc->UndoName(), "Remove duplicates");

@@ -61,7 +61,7 @@ void AddATwin(AppFixture&, CQuellorin9750Doc& doc)
     doc.Edit("twin", [](CChannelDatabase& db) { db.services[30].bytes = db.services[1].bytes; });
 }
 
-void RemoveDuplicates(AppFixture& f, CQuellorin9750Doc&)
+void RemoveTheDuplicates(AppFixture& f, CQuellorin9750Doc&)
 {
     f.dialogs = [](wxDialog&) { return static_cast<int>(wxID_OK); };
     f.Command(ID_FIND_DUPLICATES);

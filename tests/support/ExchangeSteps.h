@@ -12,4 +12,4 @@ void ApplyAReferenceOrder(AppFixture& fixture, CQuellorin9750Doc& doc);
 // Puts a second ZDF HD behind the last TV channel (before the command).
 void AddATwin(AppFixture& fixture, CQuellorin9750Doc& doc);
 // Finds the duplicates and keeps the default one of each group.
-void RemoveDuplicates(AppFixture& fixture, CQuellorin9750Doc& doc);
+void RemoveTheDuplicates(AppFixture& fixture, CQuellorin9750Doc& doc);

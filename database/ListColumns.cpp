@@ -1,11 +1,11 @@
 // The columns of an exported channel list.
-#include "database/ChannelColumns.h"
+#include "database/ListColumns.h"
 
 #include <cctype>
 
 namespace
 {
-const char* const kNames[kChannelColumnCount] = {
+const char* const kNames[kListColumnCount] = {
     "list",     "number", "name",     "satellite", "position", "frequency",
     "polarisation", "symbol rate", "SID", "TSID",    "ONID",     "provider",
     "scrambled", "marked", "FAV 1",   "FAV 2",     "FAV 3",    "FAV 4"};
@@ -25,19 +25,19 @@ std::string Folded(const std::string& text)
 }
 } // namespace
 
-const char* ChannelColumnName(ChannelColumn column)
+const char* ListColumnName(ListColumn column)
 {
     const int i = static_cast<int>(column);
-    return i >= 0 && i < kChannelColumnCount ? kNames[i] : "";
+    return i >= 0 && i < kListColumnCount ? kNames[i] : "";
 }
 
-ChannelColumn ChannelColumnByName(const std::string& header)
+ListColumn ListColumnByName(const std::string& header)
 {
     const std::string folded = Folded(header);
-    for (int i = 0; i < kChannelColumnCount; ++i)
+    for (int i = 0; i < kListColumnCount; ++i)
     {
         if (folded == Folded(kNames[i]))
-            return static_cast<ChannelColumn>(i);
+            return static_cast<ListColumn>(i);
     }
-    return ChannelColumn::count;
+    return ListColumn::count;
 }

@@ -5,7 +5,7 @@
 
 #include <string>
 
-enum class ChannelColumn
+enum class ListColumn
 {
     list,
     number,
@@ -28,10 +28,10 @@ enum class ChannelColumn
     count
 };
 
-constexpr int kChannelColumnCount = static_cast<int>(ChannelColumn::count);
+constexpr int kListColumnCount = static_cast<int>(ListColumn::count);
 
 // The header name of a column: "list", "number", "name", ... "FAV 4".
-const char* ChannelColumnName(ChannelColumn column);
+const char* ListColumnName(ListColumn column);
 // The column a header field names (letter case and blanks around it do
-// not matter), or ChannelColumn::count for none.
-ChannelColumn ChannelColumnByName(const std::string& header);
+// not matter), or ListColumn::count for none.
+ListColumn ListColumnByName(const std::string& header);

@@ -15,7 +15,7 @@ inline uint64_t TransponderKey(int positionKey, int frequency, bool vertical, in
            (static_cast<uint64_t>(vertical ? 1 : 0) << 16) | static_cast<uint64_t>(symbolRate);
 }
 
-struct CChannelRow
+struct CListRow
 {
     // Where the row came from, for messages: "line 12", "TV 7".
     std::string origin;
