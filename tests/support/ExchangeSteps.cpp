@@ -58,7 +58,9 @@ void ApplyAReferenceOrder(AppFixture& f, CQuellorin9750Doc&)
 
 void AddATwin(AppFixture&, CQuellorin9750Doc& doc)
 {
-    doc.Edit("twin", [](CChannelDatabase& db) { db.services[30].bytes = db.services[1].bytes; });
+    // The list shows the twin too, as after opening such a file.
+    doc.Edit("twin", [](CChannelDatabase& db) { db.services[30].bytes = db.services[1].bytes; },
+             {CDocHint(kHintTablesReplaced)});
 }
 
 void RemoveTheDuplicates(AppFixture& f, CQuellorin9750Doc&)
