@@ -213,7 +213,7 @@ const CCommand kCommands[] = {
      [](const CParsedArgs& a, std::ostream& out) { RunApplyOrderCommand(a, out); }},
     {"duplicates", "FILE [--remove OUT]", 1, "--remove=",
      "Lists channels that stand twice (the same SID on the same transponder, or the same name on "
-     "the same satellite), one group a line block, the kept one marked *; --remove OUT keeps one "
+     "the same satellite), a block of lines per group with the kept one marked *; --remove OUT keeps one "
      "of each group (the first in a favourite list, else the first) and writes the result.",
      [](const CParsedArgs& a, std::ostream& out) { RunDuplicatesCommand(a, out); }},
     {"validate", "FILE", 1, "",
