@@ -32,7 +32,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     CChannelDatabase db;
     LoadBuiltin(db);
-    const std::vector<uint8_t> before = BuildBody(db);
+    // Every input starts from the same tables.
+    static const std::vector<uint8_t> before = BuildBody(db);
     const int lines = 1 + static_cast<int>(std::count(data, data + size, '\n'));
     CChannelPlan plan;
     try
