@@ -30,11 +30,13 @@ const char* const kApplyNaive = "Exchange/Apply order (naive: scan and move per 
 const char* const kDuplicates = "Exchange/Duplicate search";
 const char* const kDuplicatesNaive = "Exchange/Duplicate search (naive: every pair)";
 const char* const kValidate = "Exchange/Validate";
-const char* const kValidateNaive = "Exchange/Validate (naive: ordinal and satellite scan per channel)";
+const char* const kValidateNaive =
+    "Exchange/Validate (naive: ordinal and satellite scan per channel)";
 
 const CChannelDatabase& Full()
 {
-    static CChannelDatabase* db = [] {
+    static CChannelDatabase* db = []
+    {
         auto* d = new CChannelDatabase;
         FillFullDatabase(*d);
         return d;
@@ -46,7 +48,8 @@ const CChannelDatabase& Full()
 // moves every channel.
 const CChannelDatabase& Reversed()
 {
-    static CChannelDatabase* db = [] {
+    static CChannelDatabase* db = []
+    {
         auto* d = new CChannelDatabase;
         FillFullDatabase(*d);
         std::vector<CServiceData*> order(d->services.Order());
@@ -62,14 +65,16 @@ const CChannelDatabase& Reversed()
 // The export of the reversed database: an import that moves every channel.
 const std::string& ReversedCsv()
 {
-    static const std::string text = ExportChannelList(Reversed(), ExportLists::both, ChannelListFormat::csv);
+    static const std::string text =
+        ExportChannelList(Reversed(), ExportLists::both, ChannelListFormat::csv);
     return text;
 }
 
 void Export(benchmark::State& state)
 {
     for (auto _ : state)
-        benchmark::DoNotOptimize(ExportChannelList(Full(), ExportLists::both, ChannelListFormat::csv));
+        benchmark::DoNotOptimize(
+            ExportChannelList(Full(), ExportLists::both, ChannelListFormat::csv));
 }
 
 // A stream per row and the number asked of the table for each channel.
@@ -84,7 +89,8 @@ void ExportNaive(benchmark::State& state)
             if (!s->IsUsed())
                 continue;
             const CTransponderData* t = db.transponders.GetAt(s->TransponderIndex());
-            out << (s->listKind ? "TV" : "Radio") << ',' << db.services.ServiceOrdinal(s, s->listKind) << ','
+            out << (s->listKind ? "TV" : "Radio") << ','
+                << db.services.ServiceOrdinal(s, s->listKind) << ','
                 << EscapeListText(ServiceNameBytes(*s)) << ',' << (t ? t->frequency() : 0) << ','
                 << s->serviceId() << "\r\n";
         }
@@ -97,7 +103,8 @@ void Preview(benchmark::State& state)
     const std::string& text = ReversedCsv();
     for (auto _ : state)
     {
-        const auto rows = ReadChannelList(reinterpret_cast<const uint8_t*>(text.data()), text.size());
+        const auto rows =
+            ReadChannelList(reinterpret_cast<const uint8_t*>(text.data()), text.size());
         benchmark::DoNotOptimize(PlanChannelList(Full(), rows).Matched());
     }
 }
@@ -110,7 +117,8 @@ void PreviewNaive(benchmark::State& state)
     const CChannelDatabase& db = Full();
     for (auto _ : state)
     {
-        const auto rows = ReadChannelList(reinterpret_cast<const uint8_t*>(text.data()), text.size());
+        const auto rows =
+            ReadChannelList(reinterpret_cast<const uint8_t*>(text.data()), text.size());
         std::vector<char> taken(static_cast<size_t>(db.services.GetCount()), 0);
         int matched = 0;
         for (const CListRow& row : rows)
@@ -199,9 +207,10 @@ void DuplicatesNaive(benchmark::State& state)
             for (int b = a + 1; b < db.services.GetCount(); ++b)
             {
                 const CServiceData& sb = db.services[b];
-                pairs += sa.listKind == sb.listKind && ((sa.transponderRef() == sb.transponderRef() &&
-                                                         sa.serviceId() == sb.serviceId()) ||
-                                                        names[static_cast<size_t>(a)] == names[static_cast<size_t>(b)]);
+                pairs += sa.listKind == sb.listKind &&
+                         ((sa.transponderRef() == sb.transponderRef() &&
+                           sa.serviceId() == sb.serviceId()) ||
+                          names[static_cast<size_t>(a)] == names[static_cast<size_t>(b)]);
             }
         }
         benchmark::DoNotOptimize(pairs);
@@ -224,7 +233,8 @@ void ValidateNaive(benchmark::State& state)
         {
             if (!s->IsUsed())
                 continue;
-            faults += static_cast<uint32_t>(db.services.ServiceOrdinal(s, s->listKind)) != s->channelNumber();
+            faults += static_cast<uint32_t>(db.services.ServiceOrdinal(s, s->listKind)) !=
+                      s->channelNumber();
             const CTransponderData* t = db.transponders.GetAt(s->TransponderIndex());
             faults += !t || !db.satellites.SatelliteOf(*t);
         }
@@ -236,18 +246,22 @@ void ValidateNaive(benchmark::State& state)
 void RegisterExchangeBenchmarks()
 {
     const std::pair<const char*, void (*)(benchmark::State&)> all[] = {
-        {kExport, Export},         {kExportNaive, ExportNaive},         {kPreview, Preview},
-        {kPreviewNaive, PreviewNaive}, {kApply, Apply},                 {kApplyNaive, ApplyNaive},
-        {kDuplicates, Duplicates}, {kDuplicatesNaive, DuplicatesNaive}, {kValidate, Validate},
-        {kValidateNaive, ValidateNaive}};
+        {kExport, Export},         {kExportNaive, ExportNaive},
+        {kPreview, Preview},       {kPreviewNaive, PreviewNaive},
+        {kApply, Apply},           {kApplyNaive, ApplyNaive},
+        {kDuplicates, Duplicates}, {kDuplicatesNaive, DuplicatesNaive},
+        {kValidate, Validate},     {kValidateNaive, ValidateNaive}};
     for (const auto& b : all)
-        benchmark::RegisterBenchmark(b.first, b.second)->Unit(benchmark::kMillisecond)->UseRealTime();
+        benchmark::RegisterBenchmark(b.first, b.second)
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime();
 }
 
 void PrintExchangeTargets(const CTimeCollector& times)
 {
     std::printf("\nChannel list exchange on the full database (10,000 TV, 4,999 radio channels)\n");
-    auto line = [&](const char* what, const char* fast, const char* naive, double targetMs) {
+    auto line = [&](const char* what, const char* fast, const char* naive, double targetMs)
+    {
         const double ms = times.SecondsPerIteration(fast) * 1e3;
         const double naiveMs = times.SecondsPerIteration(naive) * 1e3;
         if (ms <= 0)
@@ -255,7 +269,8 @@ void PrintExchangeTargets(const CTimeCollector& times)
             std::printf("  %-22s not measured in this run\n", what);
             return;
         }
-        std::printf("  %-22s %8.2f ms  (target < %.0f ms)  %s", what, ms, targetMs, ms < targetMs ? "PASS" : "OVER");
+        std::printf("  %-22s %8.2f ms  (target < %.0f ms)  %s", what, ms, targetMs,
+                    ms < targetMs ? "PASS" : "OVER");
         if (naiveMs > 0)
             std::printf("   the plain way: %.2f ms", naiveMs);
         std::printf("\n");

@@ -26,7 +26,8 @@ std::vector<CListRow> ReadRows(const std::string& path)
 {
     std::vector<uint8_t> bytes;
     if (!CliReadFile(path, ChannelListLimits::kMaxFileSize, bytes))
-        ListFailure(path, CChannelListError(1, "the file is larger than 16 MiB; no channel list is that long"));
+        ListFailure(path, CChannelListError(
+                              1, "the file is larger than 16 MiB; no channel list is that long"));
     try
     {
         return ReadChannelList(bytes.data(), bytes.size());
@@ -39,7 +40,8 @@ std::vector<CListRow> ReadRows(const std::string& path)
 
 // Prints the plan and, unless it is a dry run, writes the result. With the
 // result on standard output the summary is left out, so the file stays whole.
-void FinishPlan(const CCliOptions& options, CChannelDatabase& db, const CChannelPlan& plan, std::ostream& out)
+void FinishPlan(const CCliOptions& options, CChannelDatabase& db, const CChannelPlan& plan,
+                std::ostream& out)
 {
     const std::string& target = options.operands[2];
     if (target != "-" || options.Has("--dry-run"))
@@ -52,10 +54,12 @@ void FinishPlan(const CCliOptions& options, CChannelDatabase& db, const CChannel
 
 std::string ServiceLine(const CChannelDatabase& db, const CServiceData& s, int place)
 {
-    std::string line = std::string(s.listKind == kTvList ? "TV " : "radio ") + std::to_string(place) + " \"" +
-                       EscapeListText(ServiceNameBytes(s)) + "\" SID " + std::to_string(s.serviceId());
+    std::string line = std::string(s.listKind == kTvList ? "TV " : "radio ") +
+                       std::to_string(place) + " \"" + EscapeListText(ServiceNameBytes(s)) +
+                       "\" SID " + std::to_string(s.serviceId());
     if (const CTransponderData* t = db.transponders.GetAt(s.TransponderIndex()))
-        line += " " + PositionValueText(t->satPosition()) + (t->westFlag() ? "W " : "E ") + TransponderLabel(*t);
+        line += " " + PositionValueText(t->satPosition()) + (t->westFlag() ? "W " : "E ") +
+                TransponderLabel(*t);
     while (!line.empty() && line.back() == ' ')
         line.pop_back();
     return line;
@@ -70,7 +74,8 @@ void RestoreStoredNumbers(const std::string& path, CChannelDatabase& db)
     const std::vector<uint8_t> body = UnpackBody(file.data(), file.size());
     for (int i = 0; i < db.services.GetCount(); ++i)
     {
-        const size_t at = DatabaseLayout::kServiceOffset + CServiceData::kSize * static_cast<size_t>(i) + 72;
+        const size_t at =
+            DatabaseLayout::kServiceOffset + CServiceData::kSize * static_cast<size_t>(i) + 72;
         if (at + 4 <= body.size())
             db.services[i].setChannelNumber(GetLe32(&body[at]));
     }
@@ -80,14 +85,15 @@ void RestoreStoredNumbers(const std::string& path, CChannelDatabase& db)
 void RunExportCommand(const CCliOptions& options, std::ostream& out)
 {
     if (options.Has("--tv") && options.Has("--radio"))
-        CliFail(CliExit::usage, "export takes --tv or --radio, not both; without either it writes both lists");
+        CliFail(CliExit::usage,
+                "export takes --tv or --radio, not both; without either it writes both lists");
     CChannelDatabase db;
     CliReadDatabase(options.operands[0], db);
-    const ExportLists lists = options.Has("--tv") ? ExportLists::tv
+    const ExportLists lists = options.Has("--tv")      ? ExportLists::tv
                               : options.Has("--radio") ? ExportLists::radio
                                                        : ExportLists::both;
-    const std::string text =
-        ExportChannelList(db, lists, options.Has("--tsv") ? ChannelListFormat::tsv : ChannelListFormat::csv);
+    const std::string text = ExportChannelList(
+        db, lists, options.Has("--tsv") ? ChannelListFormat::tsv : ChannelListFormat::csv);
     CliWriteOutput(options.operands[1], std::vector<uint8_t>(text.begin(), text.end()), out);
 }
 
@@ -132,17 +138,19 @@ void RunDuplicatesCommand(const CCliOptions& options, std::ostream& out)
         {
             const CDuplicateGroup& group = groups[g];
             out << "group " << g + 1 << ":" << (group.sameSid ? " same SID on the transponder" : "")
-                << (group.sameSid && group.sameName ? "," : "") << (group.sameName ? " same name on the satellite" : "")
-                << '\n';
+                << (group.sameSid && group.sameName ? "," : "")
+                << (group.sameName ? " same name on the satellite" : "") << '\n';
             for (size_t m = 0; m < group.members.size(); ++m)
             {
                 const CServiceData& s = *group.members[m];
                 out << (m == group.kept ? "  * " : "    ")
-                    << ServiceLine(db, s, places[static_cast<size_t>(db.services.IndexOf(&s))]) << '\n';
+                    << ServiceLine(db, s, places[static_cast<size_t>(db.services.IndexOf(&s))])
+                    << '\n';
             }
             removed += group.members.size() - 1;
         }
-        out << "groups: " << groups.size() << "; channels beside the kept ones: " << removed << '\n';
+        out << "groups: " << groups.size() << "; channels beside the kept ones: " << removed
+            << '\n';
     }
     if (removeTo == options.values.end())
         return;
@@ -159,5 +167,6 @@ void RunValidateCommand(const CCliOptions& options, std::ostream& out)
     for (const CFinding& f : findings)
         out << f.text << '\n';
     if (!findings.empty())
-        CliFail(CliExit::findings, std::to_string(findings.size()) + (findings.size() == 1 ? " finding" : " findings"));
+        CliFail(CliExit::findings, std::to_string(findings.size()) +
+                                       (findings.size() == 1 ? " finding" : " findings"));
 }

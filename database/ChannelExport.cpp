@@ -1,8 +1,8 @@
 // Writes the channels of a database as a CSV or TSV channel list.
 #include "database/ChannelExport.h"
 
-#include "database/ListColumns.h"
 #include "database/ChannelDatabase.h"
+#include "database/ListColumns.h"
 #include "database/ListText.h"
 #include "database/RecordText.h"
 
@@ -13,7 +13,7 @@ namespace
 {
 class CListWriter
 {
-public:
+  public:
     explicit CListWriter(ChannelListFormat format) : format(format)
     {
         // Spreadsheet programs take a CSV file for UTF-8 only with the mark.
@@ -50,7 +50,7 @@ public:
 
     std::string text;
 
-private:
+  private:
     static bool NeedsQuotes(const std::string& value)
     {
         if (value.empty())
@@ -72,7 +72,8 @@ void WriteRow(CListWriter& w, const CChannelDatabase& db, const CServiceData& s,
 {
     const CTransponderData* tp = db.transponders.GetAt(s.TransponderIndex());
     const CSatelliteData* sat = tp ? db.satellites.SatelliteOf(*tp) : nullptr;
-    const CNetworkData* network = s.networkRef() > 0 ? db.networks.GetAt(s.networkRef() - 1) : nullptr;
+    const CNetworkData* network =
+        s.networkRef() > 0 ? db.networks.GetAt(s.networkRef() - 1) : nullptr;
     w.Field(s.listKind == kTvList ? "TV" : "Radio");
     w.Number(static_cast<unsigned>(ordinal));
     w.Field(EscapeListText(ServiceNameBytes(s)));
@@ -116,14 +117,16 @@ void WriteHeader(CListWriter& w)
 }
 } // namespace
 
-std::string ExportChannelList(const CChannelDatabase& db, ExportLists lists, ChannelListFormat format)
+std::string ExportChannelList(const CChannelDatabase& db, ExportLists lists,
+                              ChannelListFormat format)
 {
     CListWriter w(format);
     w.text.reserve(static_cast<size_t>(db.services.GetCount()) * 96);
     WriteHeader(w);
     for (const int kind : {kTvList, kRadioList})
     {
-        if ((kind == kTvList && lists == ExportLists::radio) || (kind == kRadioList && lists == ExportLists::tv))
+        if ((kind == kTvList && lists == ExportLists::radio) ||
+            (kind == kRadioList && lists == ExportLists::tv))
             continue;
         int ordinal = 0;
         for (const CServiceData* s : db.services)
@@ -135,7 +138,8 @@ std::string ExportChannelList(const CChannelDatabase& db, ExportLists lists, Cha
     return w.text;
 }
 
-std::string ExportChannels(const CChannelDatabase& db, const std::vector<const CServiceData*>& services,
+std::string ExportChannels(const CChannelDatabase& db,
+                           const std::vector<const CServiceData*>& services,
                            ChannelListFormat format)
 {
     std::unordered_map<const CServiceData*, int> ordinals;

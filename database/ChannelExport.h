@@ -23,7 +23,9 @@ enum class ExportLists
 };
 
 // Every used channel of the chosen lists, TV list first.
-std::string ExportChannelList(const CChannelDatabase& db, ExportLists lists, ChannelListFormat format);
+std::string ExportChannelList(const CChannelDatabase& db, ExportLists lists,
+                              ChannelListFormat format);
 // The given channels in this order (a shown list).
-std::string ExportChannels(const CChannelDatabase& db, const std::vector<const CServiceData*>& services,
+std::string ExportChannels(const CChannelDatabase& db,
+                           const std::vector<const CServiceData*>& services,
                            ChannelListFormat format);

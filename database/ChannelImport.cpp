@@ -38,7 +38,7 @@ std::string Quoted(const std::string& text)
 
 class CRowReader
 {
-public:
+  public:
     CRowReader(const CCsvRecord& record, const std::array<int, kListColumnCount>& columns)
         : record(record), columns(columns)
     {
@@ -61,14 +61,17 @@ public:
         char* end = nullptr;
         const unsigned long n = std::strtoul(value.c_str(), &end, 10);
         if (!std::isdigit(static_cast<unsigned char>(value[0])) || *end != 0 || n < min || n > max)
-            Fail(std::string(ListColumnName(column)) + " " + Quoted(value) + " is not a number from " +
-                 std::to_string(min) + " to " + std::to_string(max));
+            Fail(std::string(ListColumnName(column)) + " " + Quoted(value) +
+                 " is not a number from " + std::to_string(min) + " to " + std::to_string(max));
         return static_cast<unsigned>(n);
     }
 
-    [[noreturn]] void Fail(const std::string& message) const { throw CChannelListError(record.line, message); }
+    [[noreturn]] void Fail(const std::string& message) const
+    {
+        throw CChannelListError(record.line, message);
+    }
 
-private:
+  private:
     const CCsvRecord& record;
     const std::array<int, kListColumnCount>& columns;
 };
@@ -85,7 +88,8 @@ int ParsePosition(const CRowReader& r, const std::string& value)
     const std::string number = Trimmed(text.substr(0, text.empty() ? 0 : text.size() - 1));
     char* end = nullptr;
     const double degrees = number.empty() ? -1 : std::strtod(number.c_str(), &end);
-    if ((side != 'e' && side != 'w') || number.empty() || *end != 0 || !(degrees > 0) || degrees > 102.4)
+    if ((side != 'e' && side != 'w') || number.empty() || *end != 0 || !(degrees > 0) ||
+        degrees > 102.4)
         r.Fail("position " + Quoted(value) + " is not one like 19.2E or 30.0W");
     const int tenths = static_cast<int>(std::lround(degrees * 10));
     // West positions are stored as 102.4 degrees minus the shown value.
@@ -153,10 +157,11 @@ CListRow ReadRow(const CCsvRecord& record, const std::array<int, kListColumnCoun
         if (p != "h" && p != "v")
             r.Fail("polarisation " + Quoted(plane) + " is neither H nor V");
         const unsigned rate = r.Number(ListColumn::symbolRate, symbolRate, 0, 65535);
-        row.transponder = TransponderKey(key, static_cast<int>(mhz), p == "v", static_cast<int>(rate));
+        row.transponder =
+            TransponderKey(key, static_cast<int>(mhz), p == "v", static_cast<int>(rate));
     }
     const ListColumn favs[4] = {ListColumn::fav1, ListColumn::fav2, ListColumn::fav3,
-                                   ListColumn::fav4};
+                                ListColumn::fav4};
     for (size_t n = 0; n < 4; ++n)
     {
         if (!r.Has(favs[n]))
@@ -190,18 +195,21 @@ std::vector<CListRow> ReadChannelList(const uint8_t* data, size_t size)
             continue;
         int& slot = columns[static_cast<size_t>(column)];
         if (slot >= 0)
-            throw CChannelListError(record.line, std::string("the column ") + ListColumnName(column) +
+            throw CChannelListError(record.line, std::string("the column ") +
+                                                     ListColumnName(column) +
                                                      " stands twice in the header");
         slot = static_cast<int>(i);
         anyKnown = true;
     }
     if (!anyKnown)
-        throw CChannelListError(record.line, "no header row: the first line names no column such as "
-                                             "list, number, name or SID");
+        throw CChannelListError(record.line,
+                                "no header row: the first line names no column such as "
+                                "list, number, name or SID");
     if (columns[static_cast<size_t>(ListColumn::name)] < 0 &&
         columns[static_cast<size_t>(ListColumn::sid)] < 0)
-        throw CChannelListError(record.line, "the header names neither a name nor an SID column, so "
-                                             "no row could be matched to a channel");
+        throw CChannelListError(record.line,
+                                "the header names neither a name nor an SID column, so "
+                                "no row could be matched to a channel");
 
     std::vector<CListRow> rows;
     while (reader.Next(record))
@@ -210,8 +218,9 @@ std::vector<CListRow> ReadChannelList(const uint8_t* data, size_t size)
         if (record.fields.size() == 1 && Trimmed(record.fields[0]).empty())
             continue;
         if (rows.size() == ChannelListLimits::kMaxRows)
-            throw CChannelListError(record.line, "more than " + std::to_string(ChannelListLimits::kMaxRows) +
-                                                     " rows; no channel database holds that many channels");
+            throw CChannelListError(record.line,
+                                    "more than " + std::to_string(ChannelListLimits::kMaxRows) +
+                                        " rows; no channel database holds that many channels");
         rows.push_back(ReadRow(record, columns));
     }
     return rows;

@@ -3,8 +3,8 @@
 // missing. Every fault throws CChannelListError naming its line.
 #pragma once
 
-#include "database/ListRow.h"
 #include "database/CsvReader.h"
+#include "database/ListRow.h"
 
 #include <cstddef>
 #include <cstdint>

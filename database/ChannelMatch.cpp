@@ -27,7 +27,8 @@ uint64_t ListPart(int listKind)
 
 uint64_t IdsKey(int listKind, uint16_t onid, uint16_t tsid, uint16_t sid)
 {
-    return ListPart(listKind) | (static_cast<uint64_t>(onid) << 32) | (static_cast<uint64_t>(tsid) << 16) | sid;
+    return ListPart(listKind) | (static_cast<uint64_t>(onid) << 32) |
+           (static_cast<uint64_t>(tsid) << 16) | sid;
 }
 
 // Transponder keys take 44 bits; the SID goes above them.
@@ -38,8 +39,9 @@ uint64_t TransponderSidKey(int listKind, uint64_t transponder, uint16_t sid)
 
 class CMatcher
 {
-public:
-    explicit CMatcher(const CChannelDatabase& db) : taken(static_cast<size_t>(db.services.GetCount()), 0)
+  public:
+    explicit CMatcher(const CChannelDatabase& db)
+        : taken(static_cast<size_t>(db.services.GetCount()), 0)
     {
         const int count = db.services.GetCount();
         keys.resize(static_cast<size_t>(count), 0);
@@ -58,7 +60,8 @@ public:
                 const CTransponderData& t = db.transponders[s.TransponderIndex()];
                 // Transponders that carry no stream ids (0 and 0) name no stream.
                 if (t.originNetworkId() != 0 || t.transportStreamId() != 0)
-                    byIds[IdsKey(s.listKind, t.originNetworkId(), t.transportStreamId(), s.serviceId())]
+                    byIds[IdsKey(s.listKind, t.originNetworkId(), t.transportStreamId(),
+                                 s.serviceId())]
                         .services.push_back(i);
             }
             const std::string name = ServiceNameBytes(s);
@@ -81,8 +84,10 @@ public:
             if (row.listKind && *row.listKind != list)
                 continue;
             int found = -1;
-            if (kind == CChannelPlan::kByIds && row.sid && row.onid && row.tsid && (*row.onid || *row.tsid))
-                found = TakeFrom(byIds, IdsKey(list, *row.onid, *row.tsid, *row.sid), row.transponder);
+            if (kind == CChannelPlan::kByIds && row.sid && row.onid && row.tsid &&
+                (*row.onid || *row.tsid))
+                found =
+                    TakeFrom(byIds, IdsKey(list, *row.onid, *row.tsid, *row.sid), row.transponder);
             else if (kind == CChannelPlan::kByTransponderAndSid && row.sid && row.transponder)
                 found = TakeFrom(bySid, TransponderSidKey(list, *row.transponder, *row.sid), {});
             else if (kind == CChannelPlan::kByName && row.name && !row.name->empty())
@@ -93,7 +98,7 @@ public:
         return -1;
     }
 
-private:
+  private:
     int TakeFrom(CIndex& index, uint64_t key, std::optional<uint64_t> preferred)
     {
         const auto found = index.find(key);
@@ -151,9 +156,10 @@ void CheckDoubleRows(const std::vector<CListRow>& rows, const CMatcher& matcher)
         if (!row.listKind)
             held += matcher.CountBySid(kRadioList, *row.transponder, *row.sid);
         if (count > std::max<size_t>(held, 1))
-            throw CChannelListError(row.line, "SID " + std::to_string(*row.sid) +
-                                                  " on this transponder stands on more rows than the "
-                                                  "database has such channels");
+            throw CChannelListError(row.line,
+                                    "SID " + std::to_string(*row.sid) +
+                                        " on this transponder stands on more rows than the "
+                                        "database has such channels");
     }
 }
 } // namespace
@@ -163,7 +169,8 @@ bool ServiceTransponderKey(const CChannelDatabase& db, const CServiceData& servi
     const CTransponderData* t = db.transponders.GetAt(service.TransponderIndex());
     if (!t || !t->IsUsed())
         return false;
-    key = TransponderKey(PositionKey(t->satPosition()), t->frequency(), t->vertical(), t->symbolRate());
+    key = TransponderKey(PositionKey(t->satPosition()), t->frequency(), t->vertical(),
+                         t->symbolRate());
     return true;
 }
 
@@ -196,8 +203,8 @@ CChannelPlan PlanChannelList(const CChannelDatabase& db, const std::vector<CList
     {
         if (matched[r] < 0)
         {
-            plan.unmatched.push_back({rows[r].origin, rows[r].name.value_or(std::string()),
-                                      rows[r].sid.value_or(0)});
+            plan.unmatched.push_back(
+                {rows[r].origin, rows[r].name.value_or(std::string()), rows[r].sid.value_or(0)});
             continue;
         }
         const CServiceData& s = db.services[matched[r]];
@@ -209,7 +216,8 @@ CChannelPlan PlanChannelList(const CChannelDatabase& db, const std::vector<CList
             CServiceData renamed = s;
             SetServiceNameBytes(renamed, *rows[r].name);
             if (renamed.bytes != s.bytes)
-                plan.renames.push_back({&s, rows[r].origin, ServiceNameBytes(s), ServiceNameBytes(renamed)});
+                plan.renames.push_back(
+                    {&s, rows[r].origin, ServiceNameBytes(s), ServiceNameBytes(renamed)});
         }
         if (options.favourites)
         {
@@ -218,8 +226,9 @@ CChannelPlan PlanChannelList(const CChannelDatabase& db, const std::vector<CList
             for (int n = 0; n < 4; ++n)
             {
                 if (rows[r].favourites[static_cast<size_t>(n)])
-                    after = static_cast<uint8_t>(*rows[r].favourites[static_cast<size_t>(n)] ? after | (1 << n)
-                                                                                           : after & ~(1 << n));
+                    after = static_cast<uint8_t>(*rows[r].favourites[static_cast<size_t>(n)]
+                                                     ? after | (1 << n)
+                                                     : after & ~(1 << n));
             }
             if (after != before)
                 plan.favouriteChanges.push_back({&s, rows[r].origin, before, after});

@@ -47,14 +47,16 @@ void CChannelPlan::WriteSummary(const CChannelDatabase& db, std::ostream& out) c
         if (s->IsUsed())
             place.emplace(s, ++counts[s->listKind == kTvList ? 1 : 0]);
     }
-    auto label = [&](const CServiceData* s) {
+    auto label = [&](const CServiceData* s)
+    {
         const auto found = place.find(s);
-        return std::string(ListWord(s->listKind)) + " " + std::to_string(found == place.end() ? 0 : found->second);
+        return std::string(ListWord(s->listKind)) + " " +
+               std::to_string(found == place.end() ? 0 : found->second);
     };
 
-    out << "rows: " << rows << "; matched: " << Matched() << " (by ONID, TSID and SID " << matchedBy[kByIds]
-        << ", by SID on the transponder " << matchedBy[kByTransponderAndSid] << ", by name " << matchedBy[kByName]
-        << "); unmatched: " << unmatched.size() << '\n';
+    out << "rows: " << rows << "; matched: " << Matched() << " (by ONID, TSID and SID "
+        << matchedBy[kByIds] << ", by SID on the transponder " << matchedBy[kByTransponderAndSid]
+        << ", by name " << matchedBy[kByName] << "); unmatched: " << unmatched.size() << '\n';
     for (const int list : {kTvList, kRadioList})
     {
         const size_t i = static_cast<size_t>(list);
@@ -65,13 +67,14 @@ void CChannelPlan::WriteSummary(const CChannelDatabase& db, std::ostream& out) c
             out << "order unchanged";
         out << "; " << unmentioned[i].size() << " not in the list follow the matched ones\n";
     }
-    out << "renamed: " << renames.size() << "; favourites changed: " << favouriteChanges.size() << '\n';
+    out << "renamed: " << renames.size() << "; favourites changed: " << favouriteChanges.size()
+        << '\n';
     if (IsEmpty())
         out << "nothing changes\n";
 
     for (const Unmatched& u : unmatched)
-        out << "unmatched " << u.origin << ": " << Name(u.name) << (u.sid ? " SID " + std::to_string(u.sid) : "")
-            << '\n';
+        out << "unmatched " << u.origin << ": " << Name(u.name)
+            << (u.sid ? " SID " + std::to_string(u.sid) : "") << '\n';
     for (const int list : {kTvList, kRadioList})
     {
         const size_t i = static_cast<size_t>(list);
@@ -83,7 +86,8 @@ void CChannelPlan::WriteSummary(const CChannelDatabase& db, std::ostream& out) c
             const std::string from = label(s);
             const std::string to = std::string(ListWord(list)) + " " + std::to_string(n + 1);
             if (from != to)
-                out << "moved " << from << " -> " << to << ": " << Name(ServiceNameBytes(*s)) << '\n';
+                out << "moved " << from << " -> " << to << ": " << Name(ServiceNameBytes(*s))
+                    << '\n';
         }
     }
     for (const int list : {kTvList, kRadioList})
@@ -92,11 +96,12 @@ void CChannelPlan::WriteSummary(const CChannelDatabase& db, std::ostream& out) c
             out << "not in the list " << label(s) << ": " << Name(ServiceNameBytes(*s)) << '\n';
     }
     for (const Rename& r : renames)
-        out << "renamed " << label(r.service) << " (" << r.origin << "): " << Name(r.before) << " -> "
-            << Name(r.after) << '\n';
+        out << "renamed " << label(r.service) << " (" << r.origin << "): " << Name(r.before)
+            << " -> " << Name(r.after) << '\n';
     for (const FavouriteChange& f : favouriteChanges)
-        out << "favourites " << label(f.service) << " " << Name(ServiceNameBytes(*f.service)) << " ("
-            << f.origin << "): " << FavouriteText(f.before) << " -> " << FavouriteText(f.after) << '\n';
+        out << "favourites " << label(f.service) << " " << Name(ServiceNameBytes(*f.service))
+            << " (" << f.origin << "): " << FavouriteText(f.before) << " -> "
+            << FavouriteText(f.after) << '\n';
 }
 
 void ApplyChannelPlan(CChannelDatabase& db, const CChannelPlan& plan)

@@ -15,7 +15,7 @@ class CServiceData;
 
 class CChannelPlan
 {
-public:
+  public:
     struct Rename
     {
         const CServiceData* service;

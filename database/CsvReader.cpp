@@ -35,9 +35,10 @@ void CheckText(const uint8_t* data, size_t size)
         }
         const size_t length = Utf8SequenceLength(data + i, size - i);
         if (length == 0)
-            throw CChannelListError(line, "the byte " + Hex(b) +
-                                              " is not UTF-8; the file may be saved in "
-                                              "Windows-1252 or another code page: save it as UTF-8");
+            throw CChannelListError(line,
+                                    "the byte " + Hex(b) +
+                                        " is not UTF-8; the file may be saved in "
+                                        "Windows-1252 or another code page: save it as UTF-8");
         i += length;
     }
 }
@@ -48,7 +49,8 @@ CChannelListError::CChannelListError(int line, const std::string& message)
 {
 }
 
-CCsvReader::CCsvReader(const uint8_t* data, size_t size) : text(reinterpret_cast<const char*>(data)), size(size)
+CCsvReader::CCsvReader(const uint8_t* data, size_t size)
+    : text(reinterpret_cast<const char*>(data)), size(size)
 {
     if (size >= 3 && data[0] == 0xEF && data[1] == 0xBB && data[2] == 0xBF)
         at = 3;

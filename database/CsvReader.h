@@ -12,7 +12,7 @@
 // A channel list that cannot be read. The message names the line.
 class CChannelListError : public std::runtime_error
 {
-public:
+  public:
     CChannelListError(int line, const std::string& message);
     int line;
 };
@@ -26,7 +26,7 @@ struct CCsvRecord
 
 class CCsvReader
 {
-public:
+  public:
     // Throws CChannelListError when the bytes are no UTF-8 text (a byte
     // order mark at the start is skipped).
     CCsvReader(const uint8_t* data, size_t size);
@@ -36,7 +36,7 @@ public:
     bool Next(CCsvRecord& record);
     char Delimiter() const { return delimiter; }
 
-private:
+  private:
     const char* text;
     size_t size;
     size_t at = 0;

@@ -14,7 +14,7 @@ namespace
 // Union-find over table indices.
 class CGroups
 {
-public:
+  public:
     explicit CGroups(size_t n) : parent(n) { std::iota(parent.begin(), parent.end(), 0); }
     size_t Root(size_t i)
     {
@@ -31,7 +31,7 @@ public:
             parent[std::max(a, b)] = std::min(a, b);
     }
 
-private:
+  private:
     std::vector<size_t> parent;
 };
 } // namespace
@@ -54,7 +54,8 @@ std::vector<CDuplicateGroup> FindDuplicates(const CChannelDatabase& db)
         if (!s.IsUsed() || !ServiceTransponderKey(db, s, tp))
             continue;
         const uint64_t list = s.listKind == kTvList ? 1ull << 63 : 0;
-        const auto sid = firstBySid.emplace(list | (static_cast<uint64_t>(s.serviceId()) << 44) | tp, i);
+        const auto sid =
+            firstBySid.emplace(list | (static_cast<uint64_t>(s.serviceId()) << 44) | tp, i);
         if (!sid.second)
         {
             groups.Join(sid.first->second, i);
@@ -91,7 +92,8 @@ std::vector<CDuplicateGroup> FindDuplicates(const CChannelDatabase& db)
         }
         CDuplicateGroup& g = result[found->second];
         const CServiceData& s = db.services[static_cast<int>(i)];
-        if ((s.favourites() & 0x0F) != 0 && (g.members.empty() || (g.members[g.kept]->favourites() & 0x0F) == 0))
+        if ((s.favourites() & 0x0F) != 0 &&
+            (g.members.empty() || (g.members[g.kept]->favourites() & 0x0F) == 0))
             g.kept = g.members.size();
         g.members.push_back(&s);
         g.sameSid = g.sameSid || bySid[i];

@@ -6,9 +6,9 @@
 namespace
 {
 const char* const kNames[kListColumnCount] = {
-    "list",     "number", "name",     "satellite", "position", "frequency",
-    "polarisation", "symbol rate", "SID", "TSID",    "ONID",     "provider",
-    "scrambled", "marked", "FAV 1",   "FAV 2",     "FAV 3",    "FAV 4"};
+    "list",         "number",      "name",  "satellite", "position", "frequency",
+    "polarisation", "symbol rate", "SID",   "TSID",      "ONID",     "provider",
+    "scrambled",    "marked",      "FAV 1", "FAV 2",     "FAV 3",    "FAV 4"};
 
 std::string Folded(const std::string& text)
 {

@@ -19,7 +19,7 @@ std::string ListWord(int listKind)
 
 class CChecker
 {
-public:
+  public:
     explicit CChecker(const CChannelDatabase& db) : db(db) {}
 
     void Add(CFinding::Kind kind, CFinding::Table table, int index, int value, std::string record,
@@ -32,7 +32,8 @@ public:
 
     std::string TransponderRecord(int index) const
     {
-        return "transponder " + std::to_string(index) + " (" + TransponderLabel(db.transponders[index]) + ")";
+        return "transponder " + std::to_string(index) + " (" +
+               TransponderLabel(db.transponders[index]) + ")";
     }
 
     void Services()
@@ -86,23 +87,28 @@ public:
                 }
                 const int tp = s.TransponderIndex();
                 if (tp < 0 || tp >= transponders || !db.transponders[tp].IsUsed())
-                    Add(CFinding::Kind::serviceWithoutTransponder, CFinding::Table::services, i, tp + 1, record,
-                        "its transponder reference " + std::to_string(tp + 1) + " names no used transponder");
+                    Add(CFinding::Kind::serviceWithoutTransponder, CFinding::Table::services, i,
+                        tp + 1, record,
+                        "its transponder reference " + std::to_string(tp + 1) +
+                            " names no used transponder");
                 if (s.networkRef() > networks)
-                    Add(CFinding::Kind::serviceWithoutNetwork, CFinding::Table::services, i, s.networkRef(),
-                        record, "its provider reference " + std::to_string(s.networkRef()) +
-                                    " lies beyond the provider table");
+                    Add(CFinding::Kind::serviceWithoutNetwork, CFinding::Table::services, i,
+                        s.networkRef(), record,
+                        "its provider reference " + std::to_string(s.networkRef()) +
+                            " lies beyond the provider table");
                 const std::string name = ServiceNameBytes(s);
-                if (FirstInvalidUtf8(reinterpret_cast<const uint8_t*>(name.data()), name.size()) != name.size())
+                if (FirstInvalidUtf8(reinterpret_cast<const uint8_t*>(name.data()), name.size()) !=
+                    name.size())
                     Add(CFinding::Kind::serviceNameNotUtf8, CFinding::Table::services, i, 0, record,
                         "its name is not valid UTF-8");
             }
             // The receiver's own image leaves every number 0: not numbered
             // yet is no fault, numbers that disagree with the places are.
             if (misnumbered > 0 && anyNumber)
-                Add(CFinding::Kind::numbering, CFinding::Table::services, firstMisnumbered, misnumbered,
-                    ListWord(list) + " list",
-                    std::to_string(misnumbered) + " slots carry a channel number other than their place, " +
+                Add(CFinding::Kind::numbering, CFinding::Table::services, firstMisnumbered,
+                    misnumbered, ListWord(list) + " list",
+                    std::to_string(misnumbered) +
+                        " slots carry a channel number other than their place, " +
                         "the first at slot " + std::to_string(firstMisnumberedSlot));
         }
     }
@@ -115,15 +121,18 @@ public:
             if (!t.IsUsed())
                 continue;
             if (!db.satellites.SatelliteOf(t))
-                Add(CFinding::Kind::transponderWithoutSatellite, CFinding::Table::transponders, i, 0,
-                    TransponderRecord(i), "no satellite at its position, " + PositionValueText(t.satPosition()) + (t.westFlag() ? "W" : "E"));
+                Add(CFinding::Kind::transponderWithoutSatellite, CFinding::Table::transponders, i,
+                    0, TransponderRecord(i),
+                    "no satellite at its position, " + PositionValueText(t.satPosition()) +
+                        (t.westFlag() ? "W" : "E"));
             if (!FrequencyInRange(t.frequency()))
                 Add(CFinding::Kind::frequencyRange, CFinding::Table::transponders, i, t.frequency(),
                     TransponderRecord(i),
-                    "frequency " + std::to_string(t.frequency()) + " MHz lies outside the satellite bands");
+                    "frequency " + std::to_string(t.frequency()) +
+                        " MHz lies outside the satellite bands");
             if (t.symbolRate() < kMinSymbolRate || t.symbolRate() > kMaxSymbolRate)
-                Add(CFinding::Kind::symbolRateRange, CFinding::Table::transponders, i, t.symbolRate(),
-                    TransponderRecord(i),
+                Add(CFinding::Kind::symbolRateRange, CFinding::Table::transponders, i,
+                    t.symbolRate(), TransponderRecord(i),
                     "symbol rate " + std::to_string(t.symbolRate()) + " lies outside " +
                         std::to_string(kMinSymbolRate) + " to " + std::to_string(kMaxSymbolRate));
         }
@@ -137,22 +146,25 @@ public:
             if (!s.IsUsed())
                 continue;
             const std::string name = SatelliteNameBytes(s);
-            if (FirstInvalidUtf8(reinterpret_cast<const uint8_t*>(name.data()), name.size()) != name.size())
+            if (FirstInvalidUtf8(reinterpret_cast<const uint8_t*>(name.data()), name.size()) !=
+                name.size())
                 Add(CFinding::Kind::satelliteNameNotUtf8, CFinding::Table::satellites, i, 0,
-                    "satellite " + std::to_string(i) + " " + Quoted(name), "its name is not valid UTF-8");
+                    "satellite " + std::to_string(i) + " " + Quoted(name),
+                    "its name is not valid UTF-8");
         }
     }
 
     std::vector<CFinding> findings;
 
-private:
+  private:
     const CChannelDatabase& db;
 };
 } // namespace
 
 bool FrequencyInRange(int mhz)
 {
-    return (mhz >= 3000 && mhz <= 4900) || (mhz >= 10700 && mhz <= 12750) || (mhz >= 17300 && mhz <= 22000);
+    return (mhz >= 3000 && mhz <= 4900) || (mhz >= 10700 && mhz <= 12750) ||
+           (mhz >= 17300 && mhz <= 22000);
 }
 
 std::vector<CFinding> ValidateDatabase(const CChannelDatabase& db)

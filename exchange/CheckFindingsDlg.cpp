@@ -17,7 +17,8 @@
 #include <wx/stattext.h>
 #include <wx/treectrl.h>
 
-CCheckFindingsDlg::CCheckFindingsDlg(wxWindow* parent, CChildFrame* window, std::vector<CFinding> findings)
+CCheckFindingsDlg::CCheckFindingsDlg(wxWindow* parent, CChildFrame* window,
+                                     std::vector<CFinding> findings)
     : wxDialog(parent, wxID_ANY, ResourceString(IDS_CHECK_TITLE), wxDefaultPosition, wxDefaultSize,
                wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER, kName),
       window(window), findings(std::move(findings))
@@ -25,7 +26,8 @@ CCheckFindingsDlg::CCheckFindingsDlg(wxWindow* parent, CChildFrame* window, std:
     auto* column = new wxBoxSizer(wxVERTICAL);
     const wxString count = this->findings.empty()
                                ? ResourceString(IDS_CHECK_NONE)
-                               : wxString::Format(ResourceString(IDS_CHECK_COUNT), static_cast<int>(this->findings.size()));
+                               : wxString::Format(ResourceString(IDS_CHECK_COUNT),
+                                                  static_cast<int>(this->findings.size()));
     column->Add(new wxStaticText(this, wxID_ANY, count), 0, wxALL, 8);
     wxArrayString header;
     header.Add(ResourceString(IDS_CHECK_TITLE));
@@ -69,8 +71,9 @@ void CCheckFindingsDlg::SelectFinding(int row)
             return;
         if (active->ListKind() != service->listKind)
         {
-            wxCommandEvent toList(wxEVT_MENU,
-                                  WindowIdOf(service->listKind == kTvList ? ID_VIEW_TELEVISION : ID_VIEW_RADIO));
+            wxCommandEvent toList(
+                wxEVT_MENU,
+                WindowIdOf(service->listKind == kTvList ? ID_VIEW_TELEVISION : ID_VIEW_RADIO));
             active->ProcessWindowEvent(toList);
         }
         bool shown = false;
@@ -97,7 +100,8 @@ void CCheckFindingsDlg::SelectFinding(int row)
     case CFinding::Table::satellites:
     {
         const CSatelliteData* satellite = db.satellites.GetAt(f.index);
-        const wxTreeItemId node = satellite && tree ? tree->SatelliteNodeOf(satellite) : wxTreeItemId();
+        const wxTreeItemId node =
+            satellite && tree ? tree->SatelliteNodeOf(satellite) : wxTreeItemId();
         if (node.IsOk())
             tree->Tree()->SelectItem(node);
         break;

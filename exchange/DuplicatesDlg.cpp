@@ -13,9 +13,10 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
-CDuplicatesDlg::CDuplicatesDlg(wxWindow* parent, const CChannelDatabase& db, std::vector<CDuplicateGroup> groups)
-    : wxDialog(parent, wxID_ANY, ResourceString(IDS_DUPLICATES_TITLE), wxDefaultPosition, wxDefaultSize,
-               wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
+CDuplicatesDlg::CDuplicatesDlg(wxWindow* parent, const CChannelDatabase& db,
+                               std::vector<CDuplicateGroup> groups)
+    : wxDialog(parent, wxID_ANY, ResourceString(IDS_DUPLICATES_TITLE), wxDefaultPosition,
+               wxDefaultSize, wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
       db(db), groups(std::move(groups))
 {
     auto* column = new wxBoxSizer(wxVERTICAL);
@@ -43,7 +44,8 @@ wxString CDuplicatesDlg::SummaryText() const
     int doomed = 0;
     for (const CDuplicateGroup& g : groups)
         doomed += static_cast<int>(g.members.size()) - 1;
-    return wxString::Format(ResourceString(IDS_DUPLICATES_SUMMARY), static_cast<int>(groups.size()), doomed);
+    return wxString::Format(ResourceString(IDS_DUPLICATES_SUMMARY), static_cast<int>(groups.size()),
+                            doomed);
 }
 
 void CDuplicatesDlg::ShowGroups()
@@ -59,11 +61,13 @@ void CDuplicatesDlg::ShowGroups()
             const CServiceData& s = *group.members[m];
             const int index = db.services.IndexOf(&s);
             const CTransponderData* t = db.transponders.GetAt(s.TransponderIndex());
-            rows.push_back({wxString::Format("%d", static_cast<int>(g + 1)), m == group.kept ? wxString::FromUTF8("\xE2\x9C\x94") : wxString(),
-                            ChannelText(db, s, index >= 0 ? places[static_cast<size_t>(index)] : 0),
-                            wxString::Format("%d", s.serviceId()),
-                            t ? wxString::FromUTF8(PositionText(t->satPosition()) + TransponderLabel(*t))
-                              : wxString()});
+            rows.push_back(
+                {wxString::Format("%d", static_cast<int>(g + 1)),
+                 m == group.kept ? wxString::FromUTF8("\xE2\x9C\x94") : wxString(),
+                 ChannelText(db, s, index >= 0 ? places[static_cast<size_t>(index)] : 0),
+                 wxString::Format("%d", s.serviceId()),
+                 t ? wxString::FromUTF8(PositionText(t->satPosition()) + TransponderLabel(*t))
+                   : wxString()});
             rowMembers.emplace_back(g, m);
         }
     }
@@ -75,7 +79,8 @@ void CDuplicatesDlg::KeepRow(int row)
 {
     if (row < 0 || static_cast<size_t>(row) >= rowMembers.size())
         return;
-    groups[rowMembers[static_cast<size_t>(row)].first].kept = rowMembers[static_cast<size_t>(row)].second;
+    groups[rowMembers[static_cast<size_t>(row)].first].kept =
+        rowMembers[static_cast<size_t>(row)].second;
     ShowGroups();
     members->SetItemState(row, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED,
                           wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);

@@ -17,7 +17,8 @@ class wxStaticText;
 class CDuplicatesDlg : public wxDialog
 {
   public:
-    CDuplicatesDlg(wxWindow* parent, const CChannelDatabase& db, std::vector<CDuplicateGroup> groups);
+    CDuplicatesDlg(wxWindow* parent, const CChannelDatabase& db,
+                   std::vector<CDuplicateGroup> groups);
 
     const std::vector<CDuplicateGroup>& Groups() const { return groups; }
     CTextRowsCtrl* Members() const { return members; }

@@ -47,7 +47,8 @@ wxWindow* Owner(CChildFrame& window)
 }
 
 // A file chosen in the file dialog; empty when the user cancelled.
-wxString ChooseFile(wxWindow* parent, int commandId, int filterId, long style, int* filterIndex = nullptr)
+wxString ChooseFile(wxWindow* parent, int commandId, int filterId, long style,
+                    int* filterIndex = nullptr)
 {
     const wxString title = ResourceString(commandId).AfterLast('\n');
     wxFileDialog dialog(parent, title, wxString(), wxString(), ResourceString(filterId), style);
@@ -59,7 +60,8 @@ wxString ChooseFile(wxWindow* parent, int commandId, int filterId, long style, i
 }
 
 // Shows the preview and, on OK, applies the plan as one step.
-void PreviewAndApply(CChildFrame& window, int stepId, CChannelPlan plan, CPlanPreviewDlg::Replan replan = {})
+void PreviewAndApply(CChildFrame& window, int stepId, CChannelPlan plan,
+                     CPlanPreviewDlg::Replan replan = {})
 {
     CQuellorin9750Doc* doc = window.Document();
     CPlanPreviewDlg preview(Owner(window), doc->Db(), std::move(plan), std::move(replan));
@@ -69,7 +71,8 @@ void PreviewAndApply(CChildFrame& window, int stepId, CChannelPlan plan, CPlanPr
     const CChannelPlan& chosen = preview.Plan();
     CDocHint rebuilt(kHintTablesReplaced);
     rebuilt.tables = CDatabaseDelta::kServiceTable;
-    doc->Edit(ResourceString(stepId), [&chosen](CChannelDatabase& db) { ApplyChannelPlan(db, chosen); }, {rebuilt});
+    doc->Edit(ResourceString(stepId),
+              [&chosen](CChannelDatabase& db) { ApplyChannelPlan(db, chosen); }, {rebuilt});
 }
 } // namespace
 
@@ -125,12 +128,13 @@ void CExchangeCommands::Export(CChildFrame& window)
         for (int row = 0; row < list->RowCount(); ++row)
             shown.push_back(list->RowService(row));
     }
-    const int all = db.services.CountUsedServices(kTvList) + db.services.CountUsedServices(kRadioList);
+    const int all =
+        db.services.CountUsedServices(kTvList) + db.services.CountUsedServices(kRadioList);
     wxArrayString choices;
     choices.Add(wxString::Format(ResourceString(IDS_EXPORT_SHOWN), static_cast<int>(shown.size())));
     choices.Add(wxString::Format(ResourceString(IDS_EXPORT_ALL), all));
-    wxSingleChoiceDialog which(Owner(window), ResourceString(IDS_EXPORT_WHAT), ResourceString(ID_EXPORT_CHANNELS).AfterLast('\n'),
-                               choices);
+    wxSingleChoiceDialog which(Owner(window), ResourceString(IDS_EXPORT_WHAT),
+                               ResourceString(ID_EXPORT_CHANNELS).AfterLast('\n'), choices);
     if (which.ShowModal() != wxID_OK)
         return;
     const bool whole = which.GetSelection() == 1;
@@ -140,13 +144,15 @@ void CExchangeCommands::Export(CChildFrame& window)
                                      wxFD_SAVE | wxFD_OVERWRITE_PROMPT, &filter);
     if (path.empty())
         return;
-    const ChannelListFormat format =
-        filter == 1 || wxFileName(path).GetExt().Lower() == "tsv" ? ChannelListFormat::tsv : ChannelListFormat::csv;
-    const std::string text =
-        whole ? ExportChannelList(db, ExportLists::both, format) : ExportChannels(db, shown, format);
+    const ChannelListFormat format = filter == 1 || wxFileName(path).GetExt().Lower() == "tsv"
+                                         ? ChannelListFormat::tsv
+                                         : ChannelListFormat::csv;
+    const std::string text = whole ? ExportChannelList(db, ExportLists::both, format)
+                                   : ExportChannels(db, shown, format);
     try
     {
-        WriteFileSafely(std::string(path.utf8_str()), std::vector<uint8_t>(text.begin(), text.end()));
+        WriteFileSafely(std::string(path.utf8_str()),
+                        std::vector<uint8_t>(text.begin(), text.end()));
     }
     catch (const CFileException& e)
     {
@@ -156,15 +162,18 @@ void CExchangeCommands::Export(CChildFrame& window)
 
 void CExchangeCommands::Import(CChildFrame& window)
 {
-    const wxString path = ChooseFile(Owner(window), ID_IMPORT_CHANNELS, IDS_IMPORT_FILTER, wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+    const wxString path = ChooseFile(Owner(window), ID_IMPORT_CHANNELS, IDS_IMPORT_FILTER,
+                                     wxFD_OPEN | wxFD_FILE_MUST_EXIST);
     if (path.empty())
         return;
     CChannelPlan plan;
     try
     {
         wxBusyCursor wait;
-        const std::vector<uint8_t> bytes = ReadWholeFile(std::string(path.utf8_str()), ChannelListLimits::kMaxFileSize);
-        plan = PlanChannelList(window.Document()->Db(), ReadChannelList(bytes.data(), bytes.size()));
+        const std::vector<uint8_t> bytes =
+            ReadWholeFile(std::string(path.utf8_str()), ChannelListLimits::kMaxFileSize);
+        plan =
+            PlanChannelList(window.Document()->Db(), ReadChannelList(bytes.data(), bytes.size()));
     }
     catch (const std::runtime_error& e)
     {
@@ -177,15 +186,16 @@ void CExchangeCommands::Import(CChildFrame& window)
 
 void CExchangeCommands::ApplyOrder(CChildFrame& window)
 {
-    const wxString path =
-        ChooseFile(Owner(window), ID_APPLY_ORDER, IDS_DATABASE_FILTER, wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+    const wxString path = ChooseFile(Owner(window), ID_APPLY_ORDER, IDS_DATABASE_FILTER,
+                                     wxFD_OPEN | wxFD_FILE_MUST_EXIST);
     if (path.empty())
         return;
     auto reference = std::make_shared<CChannelDatabase>();
     try
     {
         wxBusyCursor wait;
-        const std::vector<uint8_t> bytes = ReadWholeFile(std::string(path.utf8_str()), DatabaseLayout::kMaxFileSize);
+        const std::vector<uint8_t> bytes =
+            ReadWholeFile(std::string(path.utf8_str()), DatabaseLayout::kMaxFileSize);
         LoadDatabase(bytes.data(), bytes.size(), *reference);
     }
     catch (const std::runtime_error& e)
@@ -195,7 +205,8 @@ void CExchangeCommands::ApplyOrder(CChildFrame& window)
     }
     const CChannelDatabase& db = window.Document()->Db();
     PreviewAndApply(window, IDS_STEP_APPLY_ORDER, PlanReferenceOrder(db, *reference, false),
-                    [&db, reference](bool favourites) { return PlanReferenceOrder(db, *reference, favourites); });
+                    [&db, reference](bool favourites)
+                    { return PlanReferenceOrder(db, *reference, favourites); });
 }
 
 void CExchangeCommands::FindDuplicates(CChildFrame& window)
@@ -204,8 +215,8 @@ void CExchangeCommands::FindDuplicates(CChildFrame& window)
     std::vector<CDuplicateGroup> groups = ::FindDuplicates(doc->Db());
     if (groups.empty())
     {
-        ShowMessage(ResourceString(IDS_DUPLICATES_NONE), wxTheApp->GetAppDisplayName(), wxOK | wxICON_INFORMATION,
-                    Owner(window));
+        ShowMessage(ResourceString(IDS_DUPLICATES_NONE), wxTheApp->GetAppDisplayName(),
+                    wxOK | wxICON_INFORMATION, Owner(window));
         return;
     }
     CDuplicatesDlg dialog(Owner(window), doc->Db(), std::move(groups));
@@ -223,7 +234,8 @@ void CExchangeCommands::CheckDatabase(CChildFrame& window)
 {
     if (CCheckFindingsDlg* shown = findings.get())
         shown->Destroy();
-    auto* dialog = new CCheckFindingsDlg(&frame, &window, ValidateDatabase(window.Document()->Db()));
+    auto* dialog =
+        new CCheckFindingsDlg(&frame, &window, ValidateDatabase(window.Document()->Db()));
     findings = dialog;
     dialog->Show();
 }

@@ -6,8 +6,8 @@
 // wx's weak reference needs the standard type traits before it.
 #include <type_traits>
 
-#include <wx/window.h>
 #include <wx/weakref.h>
+#include <wx/window.h>
 
 class CCheckFindingsDlg;
 class CChildFrame;

@@ -45,7 +45,8 @@ wxString NameText(const std::string& raw)
 
 wxString ChannelText(const CChannelDatabase&, const CServiceData& service, int place)
 {
-    return wxString::Format("%s %d  %s", ListName(service.listKind), place, NameText(ServiceNameBytes(service)));
+    return wxString::Format("%s %d  %s", ListName(service.listKind), place,
+                            NameText(ServiceNameBytes(service)));
 }
 
 wxArrayString ColumnTexts(int stringId)
@@ -56,21 +57,23 @@ wxArrayString ColumnTexts(int stringId)
 std::vector<wxString> PlanSummary(const CChannelPlan& plan)
 {
     std::vector<wxString> lines;
-    lines.push_back(wxString::Format(ResourceString(IDS_PREVIEW_COUNTS), plan.rows, plan.Matched(),
-                                     plan.matchedBy[CChannelPlan::kByIds],
-                                     plan.matchedBy[CChannelPlan::kByTransponderAndSid],
-                                     plan.matchedBy[CChannelPlan::kByName], static_cast<int>(plan.unmatched.size())));
+    lines.push_back(wxString::Format(
+        ResourceString(IDS_PREVIEW_COUNTS), plan.rows, plan.Matched(),
+        plan.matchedBy[CChannelPlan::kByIds], plan.matchedBy[CChannelPlan::kByTransponderAndSid],
+        plan.matchedBy[CChannelPlan::kByName], static_cast<int>(plan.unmatched.size())));
     for (const int list : {kTvList, kRadioList})
     {
         const size_t i = static_cast<size_t>(list);
         if (plan.orderChanged[i])
-            lines.push_back(wxString::Format(ResourceString(IDS_PREVIEW_ORDER), ListName(list), plan.moved[i],
-                                             static_cast<int>(plan.order[i].size()),
+            lines.push_back(wxString::Format(ResourceString(IDS_PREVIEW_ORDER), ListName(list),
+                                             plan.moved[i], static_cast<int>(plan.order[i].size()),
                                              static_cast<int>(plan.unmentioned[i].size())));
         else
-            lines.push_back(wxString::Format(ResourceString(IDS_PREVIEW_ORDER_SAME), ListName(list)));
+            lines.push_back(
+                wxString::Format(ResourceString(IDS_PREVIEW_ORDER_SAME), ListName(list)));
     }
-    lines.push_back(wxString::Format(ResourceString(IDS_PREVIEW_CHANGES), static_cast<int>(plan.renames.size()),
+    lines.push_back(wxString::Format(ResourceString(IDS_PREVIEW_CHANGES),
+                                     static_cast<int>(plan.renames.size()),
                                      static_cast<int>(plan.favouriteChanges.size())));
     if (plan.IsEmpty())
         lines.push_back(ResourceString(IDS_PREVIEW_NOTHING));
@@ -91,7 +94,8 @@ std::vector<std::vector<wxString>> PlanRows(const CChannelDatabase& db, const CC
     std::vector<std::vector<wxString>> rows;
     for (const CChannelPlan::Unmatched& u : plan.unmatched)
         rows.push_back({ResourceString(IDS_PREVIEW_UNMATCHED), NameText(u.name),
-                        wxString::FromUTF8(u.origin) + (u.sid ? wxString::Format("  SID %d", u.sid) : wxString())});
+                        wxString::FromUTF8(u.origin) +
+                            (u.sid ? wxString::Format("  SID %d", u.sid) : wxString())});
     for (const int list : {kTvList, kRadioList})
     {
         const size_t i = static_cast<size_t>(list);
@@ -102,7 +106,8 @@ std::vector<std::vector<wxString>> PlanRows(const CChannelDatabase& db, const CC
             const CServiceData* s = plan.order[i][n];
             if (place[s] != static_cast<int>(n + 1))
                 rows.push_back({ResourceString(IDS_PREVIEW_MOVED), channel(s),
-                                wxString::Format("%d", place[s]) + Arrow() + wxString::Format("%d", static_cast<int>(n + 1))});
+                                wxString::Format("%d", place[s]) + Arrow() +
+                                    wxString::Format("%d", static_cast<int>(n + 1))});
         }
     }
     for (const CChannelPlan::Rename& r : plan.renames)

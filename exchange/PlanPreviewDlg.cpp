@@ -11,9 +11,10 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
-CPlanPreviewDlg::CPlanPreviewDlg(wxWindow* parent, const CChannelDatabase& db, CChannelPlan plan, Replan replan)
-    : wxDialog(parent, wxID_ANY, ResourceString(IDS_PREVIEW_TITLE), wxDefaultPosition, wxDefaultSize,
-               wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
+CPlanPreviewDlg::CPlanPreviewDlg(wxWindow* parent, const CChannelDatabase& db, CChannelPlan plan,
+                                 Replan replan)
+    : wxDialog(parent, wxID_ANY, ResourceString(IDS_PREVIEW_TITLE), wxDefaultPosition,
+               wxDefaultSize, wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
       db(db), plan(std::move(plan)), replan(std::move(replan))
 {
     auto* column = new wxBoxSizer(wxVERTICAL);
@@ -21,8 +22,10 @@ CPlanPreviewDlg::CPlanPreviewDlg(wxWindow* parent, const CChannelDatabase& db, C
     column->Add(summary, 0, wxALL | wxEXPAND, 8);
     if (this->replan)
     {
-        favouritesSwitch = new wxCheckBox(this, wxID_ANY, ResourceString(IDS_PREVIEW_TAKE_FAVOURITES));
-        favouritesSwitch->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent& e) { TakeFavourites(e.IsChecked()); });
+        favouritesSwitch =
+            new wxCheckBox(this, wxID_ANY, ResourceString(IDS_PREVIEW_TAKE_FAVOURITES));
+        favouritesSwitch->Bind(wxEVT_CHECKBOX,
+                               [this](wxCommandEvent& e) { TakeFavourites(e.IsChecked()); });
         column->Add(favouritesSwitch, 0, wxLEFT | wxRIGHT | wxBOTTOM, 8);
     }
     changes = new CTextRowsCtrl(this, ColumnTexts(IDS_PREVIEW_COLUMNS));

@@ -21,7 +21,8 @@ class CPlanPreviewDlg : public wxDialog
     using Replan = std::function<CChannelPlan(bool takeFavourites)>;
 
     // `replan` is given for apply-order: the dialog then shows the switch.
-    CPlanPreviewDlg(wxWindow* parent, const CChannelDatabase& db, CChannelPlan plan, Replan replan = {});
+    CPlanPreviewDlg(wxWindow* parent, const CChannelDatabase& db, CChannelPlan plan,
+                    Replan replan = {});
 
     const CChannelPlan& Plan() const { return plan; }
     CTextRowsCtrl* Changes() const { return changes; }

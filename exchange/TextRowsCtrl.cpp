@@ -21,5 +21,7 @@ wxString CTextRowsCtrl::OnGetItemText(long item, long column) const
     if (item < 0 || static_cast<size_t>(item) >= rows.size())
         return wxString();
     const std::vector<wxString>& row = rows[static_cast<size_t>(item)];
-    return column >= 0 && static_cast<size_t>(column) < row.size() ? row[static_cast<size_t>(column)] : wxString();
+    return column >= 0 && static_cast<size_t>(column) < row.size()
+               ? row[static_cast<size_t>(column)]
+               : wxString();
 }

@@ -24,7 +24,8 @@ std::vector<const CServiceData*> SortedObjects(const CServiceDataArray& services
 
 CChannelPlan PlanText(const CChannelDatabase& db, const std::string& text)
 {
-    return PlanChannelList(db, ReadChannelList(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
+    return PlanChannelList(
+        db, ReadChannelList(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
 }
 } // namespace
 
@@ -46,7 +47,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         FUZZ_CHECK(BuildBody(db) == before, "a refused file changed the database");
         return 0;
     }
-    FUZZ_CHECK(plan.Matched() + static_cast<int>(plan.unmatched.size()) == plan.rows, "rows lost in the plan");
+    FUZZ_CHECK(plan.Matched() + static_cast<int>(plan.unmatched.size()) == plan.rows,
+               "rows lost in the plan");
 
     const auto objects = SortedObjects(db.services);
     const int tv = db.services.CountUsedServices(kTvList);
@@ -55,7 +57,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (plan.IsEmpty())
         FUZZ_CHECK(BuildBody(db) == before, "a plan that changes nothing changed the database");
     FUZZ_CHECK(SortedObjects(db.services) == objects, "the service table lost or gained a record");
-    FUZZ_CHECK(db.services.CountUsedServices(kTvList) == tv && db.services.CountUsedServices(kRadioList) == radio,
+    FUZZ_CHECK(db.services.CountUsedServices(kTvList) == tv &&
+                   db.services.CountUsedServices(kRadioList) == radio,
                "used channels lost");
     CheckListsInPlace(db.services);
     CheckTextForms(db);

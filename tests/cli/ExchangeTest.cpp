@@ -34,7 +34,7 @@ std::vector<uint8_t> SpoiltImage()
 
 class CliExchange : public ::testing::Test
 {
-protected:
+  protected:
     void SetUp() override { WriteBytes(dir.File("in.cdb"), BuiltinImage()); }
     CScratchFolder dir;
 };
@@ -61,19 +61,24 @@ TEST_F(CliExchange, ExportWritesCsvOrTsvOfTheChosenLists)
         EXPECT_EQ(static_cast<size_t>(std::count(run.out.begin(), run.out.end(), '\n')), c.lines);
     }
     ASSERT_EQ(RunCliCaptured({"export", dir.File("in.cdb"), dir.File("list.csv")}).code, 0);
-    EXPECT_EQ(Text(ReadBytes(dir.File("list.csv"))), RunCliCaptured({"export", dir.File("in.cdb"), "-"}).out);
+    EXPECT_EQ(Text(ReadBytes(dir.File("list.csv"))),
+              RunCliCaptured({"export", dir.File("in.cdb"), "-"}).out);
 }
 
 TEST_F(CliExchange, ImportOfTheExportedListChangesNothingAndDryRunWritesNothing)
 {
     ASSERT_EQ(RunCliCaptured({"export", dir.File("in.cdb"), dir.File("list.csv")}).code, 0);
-    const CCliRun dry = RunCliCaptured({"import", dir.File("in.cdb"), dir.File("list.csv"), dir.File("out.cdb"), "--dry-run"});
+    const CCliRun dry = RunCliCaptured(
+        {"import", dir.File("in.cdb"), dir.File("list.csv"), dir.File("out.cdb"), "--dry-run"});
     ASSERT_EQ(dry.code, 0) << dry.err;
     EXPECT_NE(dry.out.find("matched: 36 "), std::string::npos) << dry.out;
     EXPECT_NE(dry.out.find("nothing changes\n"), std::string::npos) << dry.out;
     EXPECT_FALSE(FileExists(dir.File("out.cdb")));
 
-    ASSERT_EQ(RunCliCaptured({"import", dir.File("in.cdb"), dir.File("list.csv"), dir.File("out.cdb")}).code, 0);
+    ASSERT_EQ(
+        RunCliCaptured({"import", dir.File("in.cdb"), dir.File("list.csv"), dir.File("out.cdb")})
+            .code,
+        0);
     ASSERT_EQ(RunCliCaptured({"resave", dir.File("in.cdb"), dir.File("resaved.cdb")}).code, 0);
     EXPECT_EQ(ReadBytes(dir.File("out.cdb")), ReadBytes(dir.File("resaved.cdb")));
 }
@@ -81,11 +86,14 @@ TEST_F(CliExchange, ImportOfTheExportedListChangesNothingAndDryRunWritesNothing)
 TEST_F(CliExchange, ImportReordersRenamesAndSetsFavourites)
 {
     WriteText(dir.File("list.csv"), "name,FAV 4\n3sat HD,X\nZDF HD,\n");
-    const CCliRun run = RunCliCaptured({"import", dir.File("in.cdb"), dir.File("list.csv"), dir.File("out.cdb")});
+    const CCliRun run =
+        RunCliCaptured({"import", dir.File("in.cdb"), dir.File("list.csv"), dir.File("out.cdb")});
     ASSERT_EQ(run.code, 0) << run.err;
-    EXPECT_NE(run.out.find("TV list: 2 of 30 channels change their place; 28 not in the list"), std::string::npos)
+    EXPECT_NE(run.out.find("TV list: 2 of 30 channels change their place; 28 not in the list"),
+              std::string::npos)
         << run.out;
-    EXPECT_NE(run.out.find("favourites TV 3 \"3sat HD\" (line 2): FAV 2 -> FAV 2, FAV 4\n"), std::string::npos)
+    EXPECT_NE(run.out.find("favourites TV 3 \"3sat HD\" (line 2): FAV 2 -> FAV 2, FAV 4\n"),
+              std::string::npos)
         << run.out;
     const CCliRun list = RunCliCaptured({"export", dir.File("out.cdb"), "-", "--tv", "--tsv"});
     const auto rows = SplitTsv(list.out);
@@ -111,8 +119,8 @@ TEST_F(CliExchange, BadListsExitWithSevenNamingTheLineAndWriteNothing)
     for (const auto& c : cases)
     {
         WriteText(dir.File("list.csv"), c.text);
-        const CCliRun run =
-            RunCliCaptured({"import", dir.File("in.cdb"), dir.File("list.csv"), dir.File("out.cdb")});
+        const CCliRun run = RunCliCaptured(
+            {"import", dir.File("in.cdb"), dir.File("list.csv"), dir.File("out.cdb")});
         EXPECT_EQ(run.code, CliExit::badList) << c.message;
         EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
         EXPECT_FALSE(FileExists(dir.File("out.cdb")));
@@ -123,22 +131,29 @@ TEST_F(CliExchange, ApplyOrderTakesTheReferencesOrderAndOnlyWithTheOptionItsFavo
 {
     // The reference: the built-in database with its TV list reversed by an import.
     std::string reversed = "name\n";
-    const auto rows = SplitTsv(RunCliCaptured({"export", dir.File("in.cdb"), "-", "--tv", "--tsv"}).out);
+    const auto rows =
+        SplitTsv(RunCliCaptured({"export", dir.File("in.cdb"), "-", "--tv", "--tsv"}).out);
     for (size_t r = rows.size() - 1; r >= 1; --r)
         reversed += rows[r][2] + (r == 1 ? ",X\n" : "\n");
     reversed.replace(0, 4, "name,FAV 4");
     WriteText(dir.File("reversed.csv"), reversed);
-    ASSERT_EQ(RunCliCaptured({"import", dir.File("in.cdb"), dir.File("reversed.csv"), dir.File("ref.cdb")}).code, 0);
+    ASSERT_EQ(RunCliCaptured(
+                  {"import", dir.File("in.cdb"), dir.File("reversed.csv"), dir.File("ref.cdb")})
+                  .code,
+              0);
 
     for (const bool favourites : {false, true})
     {
-        std::vector<std::string> args = {"apply-order", dir.File("in.cdb"), dir.File("ref.cdb"), dir.File("out.cdb")};
+        std::vector<std::string> args = {"apply-order", dir.File("in.cdb"), dir.File("ref.cdb"),
+                                         dir.File("out.cdb")};
         if (favourites)
             args.push_back("--favourites");
         const CCliRun run = RunCliCaptured(args);
         ASSERT_EQ(run.code, 0) << run.err;
-        EXPECT_NE(run.out.find("TV list: 30 of 30 channels change their place"), std::string::npos) << run.out;
-        const auto after = SplitTsv(RunCliCaptured({"export", dir.File("out.cdb"), "-", "--tv", "--tsv"}).out);
+        EXPECT_NE(run.out.find("TV list: 30 of 30 channels change their place"), std::string::npos)
+            << run.out;
+        const auto after =
+            SplitTsv(RunCliCaptured({"export", dir.File("out.cdb"), "-", "--tv", "--tsv"}).out);
         EXPECT_EQ(after[1][2], rows.back()[2]);
         EXPECT_EQ(after.back()[2], rows[1][2]);
         EXPECT_EQ(after.back()[17], favourites ? "X" : "");
@@ -155,9 +170,14 @@ TEST_F(CliExchange, DuplicatesReportsAndRemoves)
                           "    TV 30 \"ZDF HD\" SID 11110 19.2E 11362 H 22000\n"
                           "groups: 1; channels beside the kept ones: 1\n");
 
-    ASSERT_EQ(RunCliCaptured({"duplicates", dir.File("spoilt.cdb"), "--remove", dir.File("clean.cdb")}).code, 0);
-    EXPECT_EQ(RunCliCaptured({"duplicates", dir.File("clean.cdb")}).out, "groups: 0; channels beside the kept ones: 0\n");
-    EXPECT_NE(RunCliCaptured({"info", dir.File("clean.cdb")}).out.find("tvServices: 30\n"), std::string::npos);
+    ASSERT_EQ(
+        RunCliCaptured({"duplicates", dir.File("spoilt.cdb"), "--remove", dir.File("clean.cdb")})
+            .code,
+        0);
+    EXPECT_EQ(RunCliCaptured({"duplicates", dir.File("clean.cdb")}).out,
+              "groups: 0; channels beside the kept ones: 0\n");
+    EXPECT_NE(RunCliCaptured({"info", dir.File("clean.cdb")}).out.find("tvServices: 30\n"),
+              std::string::npos);
 }
 
 TEST_F(CliExchange, ValidateExitsWithSixAndALinePerFinding)

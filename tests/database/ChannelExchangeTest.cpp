@@ -64,14 +64,17 @@ TEST(ChannelExport, WritesHeaderAndRowsInCsvAndTsv)
     std::istringstream lines(csv.substr(3));
     std::string line;
     std::getline(lines, line);
-    EXPECT_EQ(line, "list,number,name,satellite,position,frequency,polarisation,symbol rate,SID,TSID,ONID,"
-                    "provider,scrambled,marked,FAV 1,FAV 2,FAV 3,FAV 4\r");
+    EXPECT_EQ(
+        line,
+        "list,number,name,satellite,position,frequency,polarisation,symbol rate,SID,TSID,ONID,"
+        "provider,scrambled,marked,FAV 1,FAV 2,FAV 3,FAV 4\r");
     std::getline(lines, line);
     EXPECT_EQ(line, "TV,1,Das Erste,Astra 1,19.2E,11494,H,22000,100,1019,1,,,,,,,\r");
     std::getline(lines, line);
     EXPECT_EQ(line, "TV,2,ZDF,Astra 1,19.2E,11362,H,22000,200,1011,1,,,,X,,,\r");
     std::getline(lines, line);
-    EXPECT_EQ(line, "TV,3,\"3sat, \"\"Kultur\"\"\",Astra 1,19.2E,11362,H,22000,300,1011,1,,,,,,,\r");
+    EXPECT_EQ(line,
+              "TV,3,\"3sat, \"\"Kultur\"\"\",Astra 1,19.2E,11362,H,22000,300,1011,1,,,,,,,\r");
 
     const std::string tsv = ExportChannelList(db, ExportLists::radio, ChannelListFormat::tsv);
     EXPECT_EQ(tsv.substr(tsv.find('\n') + 1),
@@ -83,8 +86,8 @@ TEST(ChannelImport, RoundTripOfAnUnchangedListChangesNothing)
     CChannelDatabase small;
     MakeExchangeDatabase(small);
     // Names that only survive when every byte is escaped and quoted right.
-    const char* awkward[] = {"tab\there", "line\nbreak", " blanks ", "semi;colon", "\"quoted\"", "M\xFCller",
-                             "back\\slash"};
+    const char* awkward[] = {"tab\there",  "line\nbreak", " blanks ",   "semi;colon",
+                             "\"quoted\"", "M\xFCller",   "back\\slash"};
     for (int i = 0; i < 7; ++i)
         MakeService(small, 4 + i, static_cast<uint16_t>(600 + i), 2, awkward[i]);
     // A channel that stands twice.
@@ -121,7 +124,8 @@ TEST(ChannelImport, OrdersByTheRowsAndPutsUnmentionedChannelsAfterThem)
     const auto records = SortedRecordsWithoutNumbers(db);
 
     ApplyChannelPlan(db, plan);
-    EXPECT_EQ(ListNames(db, kTvList), (std::vector<std::string>{"3sat", "Das Erste", "ZDF", "RAI 1"}));
+    EXPECT_EQ(ListNames(db, kTvList),
+              (std::vector<std::string>{"3sat", "Das Erste", "ZDF", "RAI 1"}));
     EXPECT_EQ(db.services.GetCount(), 14999);
     EXPECT_EQ(db.services[0].channelNumber(), 1u);
     EXPECT_EQ(db.services[3].channelNumber(), 4u);
@@ -153,7 +157,8 @@ TEST(ChannelImport, MatchesByIdsThenTransponderAndSidThenName)
     EXPECT_EQ(plan.renames[1].before, "RAI 1");
     EXPECT_EQ(plan.renames[1].after, "RAI Uno");
     ApplyChannelPlan(db, plan);
-    EXPECT_EQ(ListNames(db, kTvList), (std::vector<std::string>{"whatever", "RAI Uno", "Das Erste", "3sat"}));
+    EXPECT_EQ(ListNames(db, kTvList),
+              (std::vector<std::string>{"whatever", "RAI Uno", "Das Erste", "3sat"}));
 }
 
 TEST(ChannelImport, IdsPreferTheRowsTransponderAmongEqualIds)
@@ -175,7 +180,8 @@ TEST(ChannelImport, NumberColumnOrdersAndFavouritesAreTakenOver)
     CChannelDatabase db;
     MakeExchangeDatabase(db);
     // As edited in a spreadsheet: renumbered, ZDF out of FAV 1 into FAV 3.
-    const std::string text = "number,name,FAV 1,FAV 3\n4,Das Erste,,\n1,ZDF,,X\n2,3sat,x,\n3,RAI 1,no,\n";
+    const std::string text =
+        "number,name,FAV 1,FAV 3\n4,Das Erste,,\n1,ZDF,,X\n2,3sat,x,\n3,RAI 1,no,\n";
     const CChannelPlan plan = PlanChannelList(db, RowsOf(text));
     ASSERT_EQ(plan.favouriteChanges.size(), 2u);
     EXPECT_EQ(plan.favouriteChanges[0].before, 0x01);
@@ -184,7 +190,8 @@ TEST(ChannelImport, NumberColumnOrdersAndFavouritesAreTakenOver)
     EXPECT_EQ(plan.favouriteChanges[1].after, 0x01);
     db.services[1].setFavourites(0xF1);
     ApplyChannelPlan(db, plan);
-    EXPECT_EQ(ListNames(db, kTvList), (std::vector<std::string>{"ZDF", "3sat", "RAI 1", "Das Erste"}));
+    EXPECT_EQ(ListNames(db, kTvList),
+              (std::vector<std::string>{"ZDF", "3sat", "RAI 1", "Das Erste"}));
     // Bits 4-7 are the receiver's and stay.
     EXPECT_EQ(db.services[0].favourites(), 0xF4);
     EXPECT_EQ(db.services[1].favourites(), 0x01);
@@ -194,23 +201,26 @@ TEST(ChannelImport, SummaryCountsAndNamesEachChange)
 {
     CChannelDatabase db;
     MakeExchangeDatabase(db);
-    const CChannelPlan plan = PlanChannelList(db, RowsOf("list,name,FAV 2\nTV,3sat,X\nRadio,Nowhere,\n"));
+    const CChannelPlan plan =
+        PlanChannelList(db, RowsOf("list,name,FAV 2\nTV,3sat,X\nRadio,Nowhere,\n"));
     std::ostringstream out;
     plan.WriteSummary(db, out);
-    EXPECT_EQ(out.str(), "rows: 2; matched: 1 (by ONID, TSID and SID 0, by SID on the transponder 0, by name 1); "
-                         "unmatched: 1\n"
-                         "TV list: 3 of 4 channels change their place; 3 not in the list follow the matched ones\n"
-                         "radio list: order unchanged; 1 not in the list follow the matched ones\n"
-                         "renamed: 0; favourites changed: 1\n"
-                         "unmatched line 3: \"Nowhere\"\n"
-                         "moved TV 3 -> TV 1: \"3sat\"\n"
-                         "moved TV 1 -> TV 2: \"Das Erste\"\n"
-                         "moved TV 2 -> TV 3: \"ZDF\"\n"
-                         "not in the list TV 1: \"Das Erste\"\n"
-                         "not in the list TV 2: \"ZDF\"\n"
-                         "not in the list TV 4: \"RAI 1\"\n"
-                         "not in the list radio 1: \"Bayern 1\"\n"
-                         "favourites TV 3 \"3sat\" (line 2): none -> FAV 2\n");
+    EXPECT_EQ(
+        out.str(),
+        "rows: 2; matched: 1 (by ONID, TSID and SID 0, by SID on the transponder 0, by name 1); "
+        "unmatched: 1\n"
+        "TV list: 3 of 4 channels change their place; 3 not in the list follow the matched ones\n"
+        "radio list: order unchanged; 1 not in the list follow the matched ones\n"
+        "renamed: 0; favourites changed: 1\n"
+        "unmatched line 3: \"Nowhere\"\n"
+        "moved TV 3 -> TV 1: \"3sat\"\n"
+        "moved TV 1 -> TV 2: \"Das Erste\"\n"
+        "moved TV 2 -> TV 3: \"ZDF\"\n"
+        "not in the list TV 1: \"Das Erste\"\n"
+        "not in the list TV 2: \"ZDF\"\n"
+        "not in the list TV 4: \"RAI 1\"\n"
+        "not in the list radio 1: \"Bayern 1\"\n"
+        "favourites TV 3 \"3sat\" (line 2): none -> FAV 2\n");
 }
 
 TEST(ChannelImport, BadFilesNameTheirLineAndChangeNothing)
@@ -224,24 +234,31 @@ TEST(ChannelImport, BadFilesNameTheirLineAndChangeNothing)
         std::string text;
         std::string message;
     } cases[] = {
-        {"Windows-1252", "name,SID\nZDF,200\nM\xFCller TV,7\n", "line 3: the byte 0xFC is not UTF-8"},
-        {"unclosed quote", "name,SID\n\"ZDF,200\nDas Erste,100\n", "line 2: a quoted field is not closed"},
+        {"Windows-1252", "name,SID\nZDF,200\nM\xFCller TV,7\n",
+         "line 3: the byte 0xFC is not UTF-8"},
+        {"unclosed quote", "name,SID\n\"ZDF,200\nDas Erste,100\n",
+         "line 2: a quoted field is not closed"},
         {"text after a quote", "name,SID\n\"ZDF\"x,200\n", "line 2: text follows a closing quote"},
         {"no header", "TV,1,ZDF,Astra 1\n", "line 1: no header row"},
         {"empty file", "", "line 1: the file is empty"},
         {"only a BOM", "\xEF\xBB\xBF", "line 1: the file is empty"},
-        {"no key column", "list,number\nTV,1\n", "line 1: the header names neither a name nor an SID"},
+        {"no key column", "list,number\nTV,1\n",
+         "line 1: the header names neither a name nor an SID"},
         {"column twice", "name,SID,Name\n", "line 1: the column name stands twice"},
-        {"binary junk", std::string("name\nab\0\x01\xFF", 8), "line 2: holds the control byte 0x00"},
+        {"binary junk", std::string("name\nab\0\x01\xFF", 8),
+         "line 2: holds the control byte 0x00"},
         {"bad number", "name,SID\nZDF,20x\n", "line 2: SID '20x' is not a number from 1 to 65535"},
         {"SID 0", "name,SID\nZDF,0\n", "line 2: SID '0' is not a number"},
-        {"bad list", "list,name\nTelevision,ZDF\n", "line 2: list 'Television' is neither TV nor Radio"},
-        {"bad position", "name,SID,position,frequency,polarisation,symbol rate\nZDF,1,19.2N,11362,H,22000\n",
+        {"bad list", "list,name\nTelevision,ZDF\n",
+         "line 2: list 'Television' is neither TV nor Radio"},
+        {"bad position",
+         "name,SID,position,frequency,polarisation,symbol rate\nZDF,1,19.2N,11362,H,22000\n",
          "line 2: position '19.2N' is not one like 19.2E"},
         {"bad flag", "name,FAV 1\nZDF,maybe\n", "line 2: FAV 1 'maybe' is neither X nor empty"},
         {"too many rows", manyRows, "line 15002: more than 15000 rows"},
-        {"same SID twice", "name,SID,position,frequency,polarisation,symbol rate\n"
-                           "ZDF,200,19.2E,11362,H,22000\nZDF 2,200,19.2E,11362,H,22000\n",
+        {"same SID twice",
+         "name,SID,position,frequency,polarisation,symbol rate\n"
+         "ZDF,200,19.2E,11362,H,22000\nZDF 2,200,19.2E,11362,H,22000\n",
          "line 3: SID 200 on this transponder stands on more rows"},
     };
     for (const auto& c : cases)
@@ -271,9 +288,11 @@ TEST(ChannelImport, SpreadsheetVariantsAreRead)
         const char* what;
         std::string text;
     } cases[] = {
-        {"semicolons, CRLF, BOM", "\xEF\xBB\xBF" "Name;sid\r\n3sat;300\r\nZDF;200\r\n"},
+        {"semicolons, CRLF, BOM", "\xEF\xBB\xBF"
+                                  "Name;sid\r\n3sat;300\r\nZDF;200\r\n"},
         {"tabs, blank line at the end", "name\tSID\n3sat\t300\nZDF\t200\n\n"},
-        {"quoted, more columns than used", "\"name\",\"extra\",SID\n\"3sat\",\"a, b\",300\nZDF,,200\n"},
+        {"quoted, more columns than used",
+         "\"name\",\"extra\",SID\n\"3sat\",\"a, b\",300\nZDF,,200\n"},
         {"short rows", "SID,name,provider,FAV 1\n300,3sat\n200,ZDF,,X\n"},
     };
     for (const auto& c : cases)
@@ -306,7 +325,8 @@ TEST(ReferenceOrder, TakesTheOrderAndOnlyWhenAskedTheFavourites)
         EXPECT_EQ(plan.unmatched.size(), 1u);
         EXPECT_TRUE(plan.renames.empty());
         ApplyChannelPlan(db, plan);
-        EXPECT_EQ(ListNames(db, kTvList), (std::vector<std::string>{"RAI 1", "Das Erste", "ZDF", "3sat"}));
+        EXPECT_EQ(ListNames(db, kTvList),
+                  (std::vector<std::string>{"RAI 1", "Das Erste", "ZDF", "3sat"}));
         EXPECT_EQ(db.services[1].favourites(), favourites ? 0x08 : 0x00);
     }
 }

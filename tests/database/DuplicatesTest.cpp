@@ -8,7 +8,8 @@
 
 namespace
 {
-std::vector<std::vector<std::string>> GroupNames(const CChannelDatabase& db, std::vector<std::string>* kept = nullptr)
+std::vector<std::vector<std::string>> GroupNames(const CChannelDatabase& db,
+                                                 std::vector<std::string>* kept = nullptr)
 {
     std::vector<std::vector<std::string>> names;
     for (const CDuplicateGroup& g : FindDuplicates(db))
@@ -33,21 +34,30 @@ TEST(Duplicates, GroupsChannelsThatStandTwice)
     } cases[] = {
         {"none in the test database", [](CChannelDatabase&) {}, {}},
         {"same SID on the same transponder, other name",
-         [](CChannelDatabase& db) { MakeService(db, 4, 200, 0, "ZDF alt"); }, {{"ZDF", "ZDF alt"}}},
+         [](CChannelDatabase& db) { MakeService(db, 4, 200, 0, "ZDF alt"); },
+         {{"ZDF", "ZDF alt"}}},
         {"same name on another transponder of the satellite",
-         [](CChannelDatabase& db) { MakeService(db, 4, 201, 1, "ZDF"); }, {{"ZDF", "ZDF"}}},
+         [](CChannelDatabase& db) { MakeService(db, 4, 201, 1, "ZDF"); },
+         {{"ZDF", "ZDF"}}},
         {"an HD/SD pair stays apart by its names",
-         [](CChannelDatabase& db) { MakeService(db, 4, 201, 1, "ZDF HD"); }, {}},
-        {"same name on another satellite", [](CChannelDatabase& db) { MakeService(db, 4, 201, 2, "ZDF"); }, {}},
+         [](CChannelDatabase& db) { MakeService(db, 4, 201, 1, "ZDF HD"); },
+         {}},
+        {"same name on another satellite",
+         [](CChannelDatabase& db) { MakeService(db, 4, 201, 2, "ZDF"); },
+         {}},
         {"same SID on the same transponder in the other list",
-         [](CChannelDatabase& db) { MakeService(db, 10001, 200, 0, "ZDF"); }, {}},
+         [](CChannelDatabase& db) { MakeService(db, 10001, 200, 0, "ZDF"); },
+         {}},
         {"both ways at once form one group",
-         [](CChannelDatabase& db) {
+         [](CChannelDatabase& db)
+         {
              MakeService(db, 4, 200, 0, "ZDF alt");
              MakeService(db, 5, 202, 1, "ZDF alt");
          },
          {{"ZDF", "ZDF alt", "ZDF alt"}}},
-        {"no transponder: no group", [](CChannelDatabase& db) { MakeService(db, 4, 200, 2999, "ZDF"); }, {}},
+        {"no transponder: no group",
+         [](CChannelDatabase& db) { MakeService(db, 4, 200, 2999, "ZDF"); },
+         {}},
     };
     for (const auto& c : cases)
     {
@@ -73,7 +83,8 @@ TEST(Duplicates, KeepsTheFirstInAFavouriteListElseTheFirstAndRemovesTheRest)
     EXPECT_EQ(kept, (std::vector<std::string>{"ZDF 4", "3sat"}));
 
     EXPECT_EQ(RemoveDuplicates(db, FindDuplicates(db)), 4);
-    EXPECT_EQ(ListNames(db, kTvList), (std::vector<std::string>{"Das Erste", "3sat", "RAI 1", "ZDF 4"}));
+    EXPECT_EQ(ListNames(db, kTvList),
+              (std::vector<std::string>{"Das Erste", "3sat", "RAI 1", "ZDF 4"}));
     EXPECT_EQ(db.services.GetCount(), 14999);
     EXPECT_EQ(db.services[9999].listKind, kTvList);
     EXPECT_EQ(db.services[3].channelNumber(), 4u);

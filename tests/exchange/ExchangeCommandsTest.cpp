@@ -57,7 +57,8 @@ class Exchange : public AppFixture
     // Answers the file dialog with `path`, and every other dialog with `answer`.
     void AnswerDialogs(const wxString& path, std::function<int(wxDialog&)> answer)
     {
-        dialogs = [this, path, answer](wxDialog& d) {
+        dialogs = [this, path, answer](wxDialog& d)
+        {
             if (dynamic_cast<wxFileDialog*>(&d))
                 return ChooseFile(d, path);
             return answer(d);
@@ -72,16 +73,19 @@ TEST_F(Exchange, ExportWritesTheShownListOrTheWholeDatabase)
     for (const int choice : {0, 1})
     {
         const wxString path = TempPath(choice ? "all.tsv" : "shown.csv");
-        AnswerDialogs(path, [choice](wxDialog& d) {
-            dynamic_cast<wxSingleChoiceDialog&>(d).SetSelection(choice);
-            return static_cast<int>(wxID_OK);
-        });
+        AnswerDialogs(path,
+                      [choice](wxDialog& d)
+                      {
+                          dynamic_cast<wxSingleChoiceDialog&>(d).SetSelection(choice);
+                          return static_cast<int>(wxID_OK);
+                      });
         Command(ID_EXPORT_CHANNELS);
         std::vector<const CServiceData*> shown;
         for (int row = 0; row < ActiveList()->RowCount(); ++row)
             shown.push_back(ActiveList()->RowService(row));
-        EXPECT_EQ(ReadText(path), choice ? ExportChannelList(doc->Db(), ExportLists::both, ChannelListFormat::tsv)
-                                         : ExportChannels(doc->Db(), shown, ChannelListFormat::csv));
+        EXPECT_EQ(ReadText(path),
+                  choice ? ExportChannelList(doc->Db(), ExportLists::both, ChannelListFormat::tsv)
+                         : ExportChannels(doc->Db(), shown, ChannelListFormat::csv));
     }
     EXPECT_EQ(Steps(), 0u);
 }
@@ -91,10 +95,12 @@ TEST_F(Exchange, ImportOfAnUnchangedExportChangesNothingAndAddsNoStep)
     const wxString path = TempPath("same.csv");
     WriteText(path, ExportChannelList(doc->Db(), ExportLists::both, ChannelListFormat::csv));
     wxString summary;
-    AnswerDialogs(path, [&summary](wxDialog& d) {
-        summary = dynamic_cast<CPlanPreviewDlg&>(d).SummaryText();
-        return static_cast<int>(wxID_OK);
-    });
+    AnswerDialogs(path,
+                  [&summary](wxDialog& d)
+                  {
+                      summary = dynamic_cast<CPlanPreviewDlg&>(d).SummaryText();
+                      return static_cast<int>(wxID_OK);
+                  });
     const std::vector<uint8_t> before = BuildBody(doc->Db());
     Command(ID_IMPORT_CHANNELS);
     EXPECT_TRUE(summary.Contains("36 rows, 36 matched")) << summary;
@@ -109,10 +115,12 @@ TEST_F(Exchange, ImportPreviewListsTheChangesAndOkAppliesThemAsOneStep)
     const wxString path = TempPath("order.csv");
     WriteText(path, "name,FAV 4\n3sat HD,X\nNo such channel,\n");
     std::vector<std::vector<wxString>> rows;
-    AnswerDialogs(path, [&rows](wxDialog& d) {
-        rows = dynamic_cast<CPlanPreviewDlg&>(d).Changes()->Rows();
-        return static_cast<int>(wxID_OK);
-    });
+    AnswerDialogs(path,
+                  [&rows](wxDialog& d)
+                  {
+                      rows = dynamic_cast<CPlanPreviewDlg&>(d).Changes()->Rows();
+                      return static_cast<int>(wxID_OK);
+                  });
     Command(ID_IMPORT_CHANNELS);
     ASSERT_GE(rows.size(), 4u);
     EXPECT_EQ(rows[0][0], "unmatched");
@@ -141,10 +149,12 @@ TEST_F(Exchange, BadListsAreRefusedWithTheirLineAndChangeNothing)
     {
         const wxString path = TempPath("bad.csv");
         WriteText(path, c.text);
-        AnswerDialogs(path, [](wxDialog&) {
-            ADD_FAILURE() << "a preview of a bad file";
-            return static_cast<int>(wxID_CANCEL);
-        });
+        AnswerDialogs(path,
+                      [](wxDialog&)
+                      {
+                          ADD_FAILURE() << "a preview of a bad file";
+                          return static_cast<int>(wxID_CANCEL);
+                      });
         messages.clear();
         answer = wxOK;
         Command(ID_IMPORT_CHANNELS);
@@ -173,13 +183,15 @@ TEST_F(Exchange, ApplyOrderFollowsTheReferenceAndTakesItsFavouritesWhenSwitchedO
 
     for (const bool favourites : {false, true})
     {
-        AnswerDialogs(path, [favourites](wxDialog& d) {
-            auto& preview = dynamic_cast<CPlanPreviewDlg&>(d);
-            EXPECT_NE(preview.FavouritesSwitch(), nullptr);
-            preview.TakeFavourites(favourites);
-            EXPECT_EQ(preview.Plan().favouriteChanges.size(), favourites ? 1u : 0u);
-            return static_cast<int>(wxID_OK);
-        });
+        AnswerDialogs(path,
+                      [favourites](wxDialog& d)
+                      {
+                          auto& preview = dynamic_cast<CPlanPreviewDlg&>(d);
+                          EXPECT_NE(preview.FavouritesSwitch(), nullptr);
+                          preview.TakeFavourites(favourites);
+                          EXPECT_EQ(preview.Plan().favouriteChanges.size(), favourites ? 1u : 0u);
+                          return static_cast<int>(wxID_OK);
+                      });
         Command(ID_APPLY_ORDER);
         EXPECT_EQ(RowNames()[0], "ORF1");
         EXPECT_EQ(doc->Db().services[0].favourites(), favourites ? 0x04 : 0x00);
@@ -190,12 +202,15 @@ TEST_F(Exchange, ApplyOrderFollowsTheReferenceAndTakesItsFavouritesWhenSwitchedO
 TEST_F(Exchange, DuplicatesKeepTheChosenOneOfEachGroup)
 {
     // A second ZDF HD behind the last TV channel.
-    doc->Edit("twin", [](CChannelDatabase& db) {
-        db.services[30].bytes = db.services[1].bytes;
-        db.services[30].setFavourites(0);
-    });
+    doc->Edit("twin",
+              [](CChannelDatabase& db)
+              {
+                  db.services[30].bytes = db.services[1].bytes;
+                  db.services[30].setFavourites(0);
+              });
     std::vector<std::vector<wxString>> rows;
-    dialogs = [&rows](wxDialog& d) {
+    dialogs = [&rows](wxDialog& d)
+    {
         auto& duplicates = dynamic_cast<CDuplicatesDlg&>(d);
         rows = duplicates.Members()->Rows();
         // The first is in favourite lists and kept at first; keep the twin.
@@ -221,10 +236,12 @@ TEST_F(Exchange, DuplicatesKeepTheChosenOneOfEachGroup)
 
 TEST_F(Exchange, CheckFindingsSelectTheirRecords)
 {
-    doc->Edit("faults", [](CChannelDatabase& db) {
-        db.services[10000 + 2].setTransponderIndex(2999);
-        db.transponders[778].setSymbolRate(50000);
-    });
+    doc->Edit("faults",
+              [](CChannelDatabase& db)
+              {
+                  db.services[10000 + 2].setTransponderIndex(2999);
+                  db.transponders[778].setSymbolRate(50000);
+              });
     Command(ID_CHECK_DATABASE);
     CCheckFindingsDlg* findings = MainFrame()->ExchangeCommands().FindingsWindow();
     ASSERT_NE(findings, nullptr);

@@ -23,9 +23,8 @@ void Write(const wxString& path, const std::string& bytes)
 // The file dialog chooses `path`; every other dialog says OK.
 void ChooseAndConfirm(AppFixture& f, const wxString& path)
 {
-    f.dialogs = [&f, path](wxDialog& d) {
-        return dynamic_cast<wxFileDialog*>(&d) ? f.ChooseFile(d, path) : static_cast<int>(wxID_OK);
-    };
+    f.dialogs = [&f, path](wxDialog& d)
+    { return dynamic_cast<wxFileDialog*>(&d) ? f.ChooseFile(d, path) : static_cast<int>(wxID_OK); };
 }
 } // namespace
 
