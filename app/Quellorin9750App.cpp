@@ -4,6 +4,7 @@
 
 #include "app/DocManager.h"
 #include "app/SettingsStore.h"
+#include "exchange/ExchangeCommands.h"
 #include "languages/Languages.h"
 #include "document/MessageBox.h"
 #include "document/Quellorin9750Doc.h"
@@ -176,6 +177,7 @@ bool CQuellorin9750App::InitInstance()
         mainFrame = nullptr;
         return false;
     }
+    mainFrame->AttachCommands(std::make_unique<CExchangeCommands>(*mainFrame));
     SetTopWindow(mainFrame);
 
     if (!fileToOpen.empty())

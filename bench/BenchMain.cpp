@@ -4,6 +4,7 @@
 #include "bench/ChannelRowsBenchmarks.h"
 #include "bench/DatabaseBenchmarks.h"
 #include "bench/EditBenchmarks.h"
+#include "bench/ExchangeBenchmarks.h"
 #include "bench/PrintBenchmarks.h"
 #include "bench/TargetSummary.h"
 #include "bench/TimeCollector.h"
@@ -21,6 +22,7 @@ int main(int argc, char** argv)
     const CBenchSetup setup = RegisterDatabaseBenchmarks();
     const CRowsBenchSetup rowsSetup = RegisterChannelRowsBenchmarks();
     RegisterEditBenchmarks();
+    RegisterExchangeBenchmarks();
     RegisterPrintBenchmarks();
     std::fflush(stdout);
 
@@ -35,6 +37,7 @@ int main(int argc, char** argv)
     PrintTargetSummary(times, setup);
     PrintChannelRowsTargets(times, rowsSetup);
     PrintEditTargets(times);
+    PrintExchangeTargets(times);
     PrintPrintTargets(times);
     benchmark::Shutdown();
     return 0;

@@ -4,6 +4,7 @@
 
 #include "cli/DatabaseInfo.h"
 #include "cli/DumpTables.h"
+#include "cli/ExchangeCommands.h"
 #include "cli/TsvText.h"
 #include "database/ArchiveError.h"
 #include "database/ChannelDatabase.h"
@@ -29,6 +30,9 @@ const char kExitCodes[] = "Exit codes:\n"
                           "  3  the input is damaged or not a channel database\n"
                           "  4  the tables could not be stored as a channel database\n"
                           "  5  a file could not be opened, read or written\n"
+                          "  6  validate found faults in the database, one line each\n"
+                          "  7  a channel list file (CSV or TSV) cannot be read; the message "
+                          "names the line\n"
                           "OUT is replaced only when everything succeeded; a failed command "
                           "leaves it as it was.\n"
                           "OUT may be - for standard output. A link is written through to its "
@@ -125,9 +129,8 @@ void StoreDatabaseTo(const std::string& path, CChannelDatabase& db, std::ostream
     WriteOutput(path, bytes, out);
 }
 
-struct CParsedArgs
+struct CParsedArgs : CCliOptions
 {
-    std::vector<std::string> operands;
     bool used = false;
     bool help = false;
 };
@@ -177,28 +180,61 @@ struct CCommand
     const char* name;
     const char* operands;
     size_t operandCount;
-    bool takesUsed;
+    // The options it takes, separated by blanks; "--name=" takes a value.
+    const char* options;
     const char* sentence;
     void (*run)(const CParsedArgs&, std::ostream&);
 };
 
 const CCommand kCommands[] = {
-    {"info", "FILE", 1, false,
+    {"info", "FILE", 1, "",
      "Prints the header values and the record counts of a channel database file; its layout "
      "is short when the tables hold fewer slots than the receiver's.",
      RunInfo},
-    {"dump", "FILE TABLE [--used]", 2, true,
+    {"dump", "FILE TABLE [--used]", 2, "--used",
      "Prints every slot of TABLE (satellites, transponders, networks or services) as "
      "tab-separated columns under a line of column names; --used keeps only the used slots.",
      RunDump},
-    {"new", "OUT", 1, false, "Writes the built-in default channel database to OUT.", RunNew},
-    {"resave", "IN OUT", 2, false,
+    {"new", "OUT", 1, "", "Writes the built-in default channel database to OUT.", RunNew},
+    {"resave", "IN OUT", 2, "",
      "Reads IN and writes its tables to OUT as the editor saves them.", RunResave},
-    {"remove-unused-transponders", "IN OUT", 2, false,
+    {"remove-unused-transponders", "IN OUT", 2, "",
      "Reads IN, deletes every transponder that no service refers to, and writes the result to "
      "OUT.",
      RunRemoveUnusedTransponders},
+    {"export", "FILE OUT.csv [--tv|--radio] [--tsv]", 2, "--tv --radio --tsv",
+     "Writes the channels of FILE as a channel list: CSV (UTF-8 with a byte order mark, a header "
+     "row) or, with --tsv, tab-separated; --tv or --radio only that list. OUT may be -.",
+     [](const CParsedArgs& a, std::ostream& out) { RunExportCommand(a, out); }},
+    {"import", "FILE IN.csv OUT [--dry-run]", 3, "--dry-run",
+     "Matches the rows of a channel list to the channels of FILE (by ONID, TSID and SID, then SID "
+     "on the transponder, then name), prints what changes (order, names, favourites, unmatched "
+     "rows, channels the list does not mention, which follow the matched ones) and writes the "
+     "result to OUT; --dry-run only prints.",
+     [](const CParsedArgs& a, std::ostream& out) { RunImportCommand(a, out); }},
+    {"apply-order", "FILE REFERENCE OUT [--favourites] [--dry-run]", 3, "--favourites --dry-run",
+     "Puts the channels of FILE in the order of the database REFERENCE, matched as import does; "
+     "--favourites takes its favourite lists over too; --dry-run only prints what changes.",
+     [](const CParsedArgs& a, std::ostream& out) { RunApplyOrderCommand(a, out); }},
+    {"duplicates", "FILE [--remove OUT]", 1, "--remove=",
+     "Lists channels that stand twice (the same SID on the same transponder, or the same name on "
+     "the same satellite), a block of lines per group with the kept one marked *; --remove OUT keeps one "
+     "of each group (the first in a favourite list, else the first) and writes the result.",
+     [](const CParsedArgs& a, std::ostream& out) { RunDuplicatesCommand(a, out); }},
+    {"validate", "FILE", 1, "",
+     "Checks what the receiver relies on beyond loading: references to used transponders and "
+     "satellites, no empty slot inside a list, channel numbers, frequency and symbol rate ranges, "
+     "names in UTF-8. Prints one line per finding; exit code 6 when there is one.",
+     [](const CParsedArgs& a, std::ostream& out) { RunValidateCommand(a, out); }},
 };
+
+// Whether the command takes the option, and whether it takes a value.
+bool TakesOption(const CCommand& c, const std::string& option, bool& withValue)
+{
+    const std::string list = std::string(" ") + c.options + " ";
+    withValue = list.find(" " + option + "= ") != std::string::npos;
+    return withValue || list.find(" " + option + " ") != std::string::npos;
+}
 
 void PrintGeneralHelp(std::ostream& out)
 {
@@ -241,6 +277,7 @@ CParsedArgs ParseCommandArgs(const CCommand& c, const std::vector<std::string>& 
 {
     CParsedArgs parsed;
     bool optionsEnded = false;
+    bool withValue = false;
     for (size_t i = 1; i < args.size(); ++i)
     {
         const std::string& arg = args[i];
@@ -250,8 +287,18 @@ CParsedArgs ParseCommandArgs(const CCommand& c, const std::vector<std::string>& 
             optionsEnded = true;
         else if (arg == "--help" || arg == "-h")
             parsed.help = true;
-        else if (arg == "--used" && c.takesUsed)
-            parsed.used = true;
+        else if (const size_t eq = arg.find('='); eq != std::string::npos && TakesOption(c, arg.substr(0, eq), withValue) && withValue)
+            parsed.values[arg.substr(0, eq)] = arg.substr(eq + 1);
+        else if (TakesOption(c, arg, withValue))
+        {
+            if (!withValue)
+                parsed.flags.insert(arg);
+            else if (i + 1 < args.size())
+                parsed.values[arg] = args[++i];
+            else
+                UsageError(arg + " needs a value");
+            parsed.used = parsed.used || arg == "--used";
+        }
         else
             UsageError(std::string("unknown option '") + arg + "' for " + c.name);
     }
@@ -314,5 +361,48 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     {
         err << kCliName << ": unexpected failure: " << e.what() << '\n';
         return CliExit::internal;
+    }
+}
+
+// The helpers other command files share.
+void CliFail(int code, const std::string& message)
+{
+    Fail(code, message);
+}
+
+std::string CliFileLabel(const std::string& path)
+{
+    return FileLabel(path);
+}
+
+void CliReadDatabase(const std::string& path, CChannelDatabase& db)
+{
+    ReadDatabase(path, db);
+}
+
+void CliStoreDatabase(const std::string& path, CChannelDatabase& db, std::ostream& out)
+{
+    StoreDatabaseTo(path, db, out);
+}
+
+void CliWriteOutput(const std::string& path, const std::vector<uint8_t>& bytes, std::ostream& out)
+{
+    WriteOutput(path, bytes, out);
+}
+
+bool CliReadFile(const std::string& path, size_t maxSize, std::vector<uint8_t>& bytes)
+{
+    try
+    {
+        bytes = ReadWholeFile(path, maxSize);
+        return true;
+    }
+    catch (const CArchiveException&)
+    {
+        return false;
+    }
+    catch (const CFileException& e)
+    {
+        FailFile(e);
     }
 }

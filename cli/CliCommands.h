@@ -19,6 +19,10 @@ constexpr int refused = 3;
 constexpr int notStored = 4;
 // A file could not be opened, read or written.
 constexpr int io = 5;
+// validate found faults in the database (it printed one line for each).
+constexpr int findings = 6;
+// A channel list file (CSV or TSV) cannot be read; the message names the line.
+constexpr int badList = 7;
 } // namespace CliExit
 
 constexpr const char kCliName[] = "quellorin9750-cli";

@@ -11,7 +11,7 @@ cmake_policy(SET CMP0057 NEW)
 # Bottom to top. Each layer lists only layers above it in this list, so the
 # folders cannot include each other in a circle.
 set(QUELLORIN_LAYERS database core resources languages cli ui document
-    tree channellist panes printing statistics frame options app)
+    tree channellist panes printing statistics frame exchange options app)
 # "core" is no folder: the plain C++ parts of channellist/ and printing/
 # (the list's row model and the pages' layout) that build without the
 # toolkit, taken from their libraries' source lists.
@@ -27,8 +27,10 @@ foreach(view tree channellist panes printing statistics)
   set(QUELLORIN_LAYER_${view} ${QUELLORIN_LAYER_document} document)
 endforeach()
 set(QUELLORIN_LAYER_frame ${QUELLORIN_LAYER_document} document tree channellist panes printing statistics)
+# The frames' peers: each may use the frames, none another.
+set(QUELLORIN_LAYER_exchange ${QUELLORIN_LAYER_frame} frame)
 set(QUELLORIN_LAYER_options ${QUELLORIN_LAYER_frame} frame)
-set(QUELLORIN_LAYER_app ${QUELLORIN_LAYER_options} options)
+set(QUELLORIN_LAYER_app ${QUELLORIN_LAYER_options} options exchange)
 
 # The sources of add_library(<target> STATIC ...) in a folder's CMakeLists.txt,
 # as "folder/Stem" entries.

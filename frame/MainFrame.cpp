@@ -78,8 +78,14 @@ CMainFrame::CMainFrame(wxDocManager* manager)
         applicationLook = CAppSettings::ReadApplicationLook(*config);
 }
 
+void CMainFrame::AttachCommands(std::unique_ptr<IFrameCommands> commands)
+{
+    attachedCommands.push_back(std::move(commands));
+}
+
 CMainFrame::~CMainFrame()
 {
+    attachedCommands.clear();
     printCommands.reset();
     if (zoomControl)
         Settings().listWidth = zoomControl->Slider()->GetValue();

@@ -2,6 +2,8 @@
 // docking panes around them.
 #pragma once
 
+#include "frame/FrameCommands.h"
+
 #include "frame/AutoHide.h"
 
 #include <wx/aui/framemanager.h>
@@ -10,6 +12,7 @@
 #include <wx/docview.h>
 
 #include <memory>
+#include <vector>
 
 class CChildFrame;
 class CPrintCommands;
@@ -67,6 +70,18 @@ public:
 
     // Print, print directly, print preview and page setup.
     CPrintCommands& PrintCommands() const { return *printCommands; }
+    // Keeps a set of commands for the window's lifetime; the first of a kind
+    // is found again by its type.
+    void AttachCommands(std::unique_ptr<IFrameCommands> commands);
+    template <class T> T* AttachedCommands() const
+    {
+        for (const auto& commands : attachedCommands)
+        {
+            if (auto* found = dynamic_cast<T*>(commands.get()))
+                return found;
+        }
+        return nullptr;
+    }
 
     wxRibbonBar* Ribbon() const { return ribbon; }
     CDockingManager& DockManager() { return dockManager; }
@@ -120,6 +135,7 @@ private:
     int office2007Style = 215;
     CZoomControl* zoomControl = nullptr;
     std::unique_ptr<CPrintCommands> printCommands;
+    std::vector<std::unique_ptr<IFrameCommands>> attachedCommands;
 };
 
 // The application's main frame, or null before it exists or after it went.

@@ -3,6 +3,8 @@
 // to carry. Plain C++ so that the core, the GUI and the tests can all share it.
 #pragma once
 
+#include "languages/ExchangeIds.h"
+
 #include <cstddef>
 
 // ---------------------------------------------------------------------------------------
@@ -566,6 +568,12 @@ inline constexpr int kRibbonCommands[] = {
     ID_OPTIONS_LIST,
     ID_STATISTICS,
     ID_REMOVE_UNUSED_TRANSPONDERS,
+    // the channel list exchange (languages/ExchangeIds.h)
+    ID_EXPORT_CHANNELS,
+    ID_IMPORT_CHANNELS,
+    ID_APPLY_ORDER,
+    ID_FIND_DUPLICATES,
+    ID_CHECK_DATABASE,
     ID_LANGUAGE_ENGLISH,
     ID_LANGUAGE_GERMAN,
     ID_LANGUAGE_FRENCH,

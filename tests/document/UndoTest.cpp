@@ -1,5 +1,6 @@
 // Undo and redo of every editing command, and the history behind them.
 #include "AppFixture.h"
+#include "ExchangeSteps.h"
 #include "ListSteps.h"
 #include "UndoSteps.h"
 
@@ -138,6 +139,9 @@ const CUndoCase kUndoCases[] = {
          doc.Edit("frequency", [](CChannelDatabase& db) { db.transponders[778].setFrequency(12999); });
      },
      [](AppFixture& f, CQuellorin9750Doc&) { f.Command(ID_EDIT_PASTE); }},
+    {"import a channel list", nullptr, ImportAList},
+    {"apply the order of another database", nullptr, ApplyAReferenceOrder},
+    {"remove duplicates", AddATwin, RemoveTheDuplicates},
 };
 
 TEST_F(Undo, EveryEditingCommandIsOneStepThatUndoAndRedoTakeBackAndRepeat)

@@ -143,6 +143,18 @@ TEST_P(InstalledLibrary, HasAFinishedTextForEveryStringTheProgramAsksFor)
     }
 }
 
+TEST_P(InstalledLibrary, HasEveryTextOfTheChannelListExchange)
+{
+    for (const int id : kExchangeStringIds)
+    {
+        const wxString text = library.String(id);
+        EXPECT_FALSE(text.empty()) << "string " << id;
+        EXPECT_EQ(wxNOT_FOUND, text.Find("\\n")) << "unconverted line break in string " << id;
+    }
+    // Each kind of finding has its text.
+    EXPECT_FALSE(library.String(IDS_FINDING_FIRST + 7).empty());
+}
+
 TEST_P(InstalledLibrary, DescribesTheChannelDatabaseInItsDocumentTypeString)
 {
     const wxArrayString fields = wxSplit(library.String(IDS_DOCUMENT_TYPE), '\n', '\0');

@@ -1,0 +1,42 @@
+// The exchange commands of the main window: Export..., Import..., Apply
+// order from file..., Find duplicates... and Check database. Each works on
+// the active document window; the editing ones are one undo step each.
+#pragma once
+
+// wx's weak reference needs the standard type traits before it.
+#include <type_traits>
+
+#include "frame/FrameCommands.h"
+
+#include <wx/weakref.h>
+#include <wx/window.h>
+
+class CCheckFindingsDlg;
+class CChildFrame;
+class CMainFrame;
+class wxCommandEvent;
+class wxUpdateUIEvent;
+
+class CExchangeCommands : public IFrameCommands
+{
+  public:
+    explicit CExchangeCommands(CMainFrame& frame);
+    ~CExchangeCommands() override;
+    CExchangeCommands(const CExchangeCommands&) = delete;
+    CExchangeCommands& operator=(const CExchangeCommands&) = delete;
+
+    void Export(CChildFrame& window);
+    void Import(CChildFrame& window);
+    void ApplyOrder(CChildFrame& window);
+    void FindDuplicates(CChildFrame& window);
+    void CheckDatabase(CChildFrame& window);
+    // The findings window of the last check while it is open.
+    CCheckFindingsDlg* FindingsWindow() const { return findings.get(); }
+
+  private:
+    void OnCommand(wxCommandEvent& event);
+    void OnUpdate(wxUpdateUIEvent& event);
+
+    CMainFrame& frame;
+    wxWeakRef<CCheckFindingsDlg> findings;
+};

@@ -1,0 +1,9 @@
+// Commands of the main window that live above it (the application attaches
+// them once the window is made); the window keeps them for its lifetime.
+#pragma once
+
+class IFrameCommands
+{
+  public:
+    virtual ~IFrameCommands() = default;
+};
