@@ -8,7 +8,10 @@
 #include "database/ArchiveError.h"
 #include "database/ChannelDatabase.h"
 #include "database/DatabaseFile.h"
+#include "database/Backups.h"
+#include "database/ChangeReport.h"
 #include "database/SafeFile.h"
+#include "database/SafeSave.h"
 #include "resources/BuiltinDatabase.h"
 
 #include <exception>
@@ -29,10 +32,22 @@ const char kExitCodes[] = "Exit codes:\n"
                           "  3  the input is damaged or not a channel database\n"
                           "  4  the tables could not be stored as a channel database\n"
                           "  5  a file could not be opened, read or written\n"
+                          "  6  the file written did not read back as meant; the previous file "
+                          "was put back\n"
+                          "  7  diff: the two files differ\n"
                           "OUT is replaced only when everything succeeded; a failed command "
                           "leaves it as it was.\n"
+                          "Before OUT is replaced, its previous content is kept in the backup "
+                          "folder (the newest 20 per file) unless --no-backup is given.\n"
                           "OUT may be - for standard output. A link is written through to its "
                           "target; anything else that is not a regular file is refused.\n";
+
+const char kWriteOptions[] =
+    "Write options:\n"
+    "  --no-backup  keep no backup of the file OUT replaces\n"
+    "  --report     print what the write changes against the file OUT replaces\n"
+    "  --in-place   overwrite OUT where it is, after a backup, for a folder that lets no new\n"
+    "               file be made in it\n";
 
 // A failure on its way to the one line on standard error.
 struct CCliFailure
@@ -93,53 +108,93 @@ void ReadDatabase(const std::string& path, CChannelDatabase& db)
     }
 }
 
-void WriteOutput(const std::string& path, const std::vector<uint8_t>& bytes, std::ostream& out)
-{
-    if (path == "-")
-    {
-        out.write(reinterpret_cast<const char*>(bytes.data()),
-                  static_cast<std::streamsize>(bytes.size()));
-        return;
-    }
-    try
-    {
-        WriteFileSafely(path, bytes);
-    }
-    catch (const CFileException& e)
-    {
-        FailFile(e);
-    }
-}
-
-void StoreDatabaseTo(const std::string& path, CChannelDatabase& db, std::ostream& out)
-{
-    std::vector<uint8_t> bytes;
-    try
-    {
-        bytes = StoreDatabase(db);
-    }
-    catch (const CArchiveException& e)
-    {
-        FailArchive(path, e);
-    }
-    WriteOutput(path, bytes, out);
-}
-
 struct CParsedArgs
 {
     std::vector<std::string> operands;
     bool used = false;
     bool help = false;
+    bool noBackup = false;
+    bool report = false;
+    bool inPlace = false;
+    bool tsv = false;
 };
 
-void RunInfo(const CParsedArgs& a, std::ostream& out)
+void WriteReport(const CSaveResult& result, std::ostream& out)
+{
+    if (result.hasReport)
+        WriteReportText(result.report, out);
+    else
+        out << "no earlier channel database to compare with\n";
+}
+
+// Writes a file image the safe way: backup, safe write, read-back check.
+void WriteOutput(const std::string& path, const std::vector<uint8_t>& image, const std::vector<uint8_t>& body,
+                 const CChannelDatabase* meant, const CParsedArgs& a, std::ostream& out, std::ostream& err)
+{
+    if (path == "-")
+    {
+        // Nothing to read back from a stream: the image itself is checked.
+        try
+        {
+            VerifyImage(image, image, body);
+        }
+        catch (const CVerifyException& e)
+        {
+            Fail(CliExit::notVerified, std::string("standard output: ") + e.what());
+        }
+        out.write(reinterpret_cast<const char*>(image.data()), static_cast<std::streamsize>(image.size()));
+        return;
+    }
+    CSaveOptions options;
+    options.keepBackups = a.noBackup ? 0 : CBackupFolder::kDefaultKeep;
+    options.inPlace = a.inPlace;
+    options.report = a.report;
+    try
+    {
+        const CSaveResult result = SaveFileImage(path, image, body, options, meant);
+        for (const std::string& warning : result.warnings)
+            err << kCliName << ": warning: " << FileLabel(path) << ": " << warning << '\n';
+        if (a.report)
+            WriteReport(result, out);
+    }
+    catch (const CFolderNotWritable& e)
+    {
+        Fail(CliExit::io, FileLabel(e.path) + ": " + e.what() + "; give --in-place to do so");
+    }
+    catch (const CFileException& e)
+    {
+        FailFile(e);
+    }
+    catch (const CVerifyException& e)
+    {
+        Fail(CliExit::notVerified, FileLabel(path) + ": " + e.what());
+    }
+}
+
+void StoreDatabaseTo(const std::string& path, CChannelDatabase& db, const CParsedArgs& a, std::ostream& out,
+                     std::ostream& err)
+{
+    std::vector<uint8_t> image;
+    std::vector<uint8_t> body;
+    try
+    {
+        image = StoreDatabase(db, &body);
+    }
+    catch (const CArchiveException& e)
+    {
+        FailArchive(path, e);
+    }
+    WriteOutput(path, image, body, &db, a, out, err);
+}
+
+void RunInfo(const CParsedArgs& a, std::ostream& out, std::ostream&)
 {
     CChannelDatabase db;
     ReadDatabase(a.operands[0], db);
     WriteDatabaseInfo(db, out);
 }
 
-void RunDump(const CParsedArgs& a, std::ostream& out)
+void RunDump(const CParsedArgs& a, std::ostream& out, std::ostream&)
 {
     // Checked before the file is read: a usage error wins over a bad file.
     const std::optional<DumpTable> table = DumpTableByName(a.operands[1]);
@@ -151,25 +206,49 @@ void RunDump(const CParsedArgs& a, std::ostream& out)
     DumpDatabaseTable(db, *table, a.used, out);
 }
 
-void RunNew(const CParsedArgs& a, std::ostream& out)
+void RunNew(const CParsedArgs& a, std::ostream& out, std::ostream& err)
 {
-    const uint8_t* image = BuiltinDatabaseData();
-    WriteOutput(a.operands[0], std::vector<uint8_t>(image, image + BuiltinDatabaseSize()), out);
+    const uint8_t* data = BuiltinDatabaseData();
+    const std::vector<uint8_t> image(data, data + BuiltinDatabaseSize());
+    CChannelDatabase db;
+    LoadDatabase(image.data(), image.size(), db);
+    WriteOutput(a.operands[0], image, BuildBody(db), &db, a, out, err);
 }
 
-void RunResave(const CParsedArgs& a, std::ostream& out)
+void RunResave(const CParsedArgs& a, std::ostream& out, std::ostream& err)
 {
     CChannelDatabase db;
     ReadDatabase(a.operands[0], db);
-    StoreDatabaseTo(a.operands[1], db, out);
+    StoreDatabaseTo(a.operands[1], db, a, out, err);
 }
 
-void RunRemoveUnusedTransponders(const CParsedArgs& a, std::ostream& out)
+void RunRemoveUnusedTransponders(const CParsedArgs& a, std::ostream& out, std::ostream& err)
 {
     CChannelDatabase db;
     ReadDatabase(a.operands[0], db);
     db.RemoveUnusedTransponders();
-    StoreDatabaseTo(a.operands[1], db, out);
+    StoreDatabaseTo(a.operands[1], db, a, out, err);
+}
+
+void RunDiff(const CParsedArgs& a, std::ostream& out, std::ostream&)
+{
+    CChannelDatabase before;
+    CChannelDatabase after;
+    ReadDatabase(a.operands[0], before);
+    ReadDatabase(a.operands[1], after);
+    const CChangeReport report = CompareDatabases(before, after);
+    if (a.tsv)
+        WriteReportTsv(report, out);
+    else
+        WriteReportText(report, out);
+    if (!report.bodiesEqual)
+        throw CCliFailure{CliExit::differ, ""};
+}
+
+void RunBackups(const CParsedArgs& a, std::ostream& out, std::ostream&)
+{
+    for (const CBackup& b : CBackupFolder().List(a.operands[0]))
+        out << LocalTimeText(b.time) << '\t' << b.path << '\n';
 }
 
 struct CCommand
@@ -177,27 +256,45 @@ struct CCommand
     const char* name;
     const char* operands;
     size_t operandCount;
-    bool takesUsed;
+    // The options beside --help it takes.
+    unsigned options;
     const char* sentence;
-    void (*run)(const CParsedArgs&, std::ostream&);
+    void (*run)(const CParsedArgs&, std::ostream&, std::ostream&);
+};
+
+enum Option : unsigned
+{
+    kUsed = 1,
+    kWrites = 2, // --no-backup, --report, --in-place
+    kTsv = 4,
 };
 
 const CCommand kCommands[] = {
-    {"info", "FILE", 1, false,
+    {"info", "FILE", 1, 0,
      "Prints the header values and the record counts of a channel database file; its layout "
      "is short when the tables hold fewer slots than the receiver's.",
      RunInfo},
-    {"dump", "FILE TABLE [--used]", 2, true,
+    {"dump", "FILE TABLE [--used]", 2, kUsed,
      "Prints every slot of TABLE (satellites, transponders, networks or services) as "
      "tab-separated columns under a line of column names; --used keeps only the used slots.",
      RunDump},
-    {"new", "OUT", 1, false, "Writes the built-in default channel database to OUT.", RunNew},
-    {"resave", "IN OUT", 2, false,
+    {"new", "OUT", 1, kWrites, "Writes the built-in default channel database to OUT.",
+     RunNew},
+    {"resave", "IN OUT", 2, kWrites,
      "Reads IN and writes its tables to OUT as the editor saves them.", RunResave},
-    {"remove-unused-transponders", "IN OUT", 2, false,
+    {"remove-unused-transponders", "IN OUT", 2, kWrites,
      "Reads IN, deletes every transponder that no service refers to, and writes the result to "
      "OUT.",
      RunRemoveUnusedTransponders},
+    {"diff", "A B [--tsv]", 2, kTsv,
+     "Prints what changes from A to B: channels added, deleted, moved, renamed, with other "
+     "favourites or other settings, and transponders added or removed; --tsv prints "
+     "tab-separated rows. Exits with 0 when the files hold the same tables, 7 when not.",
+     RunDiff},
+    {"backups", "FILE", 1, 0,
+     "Lists the backups kept of FILE, newest first: the time of the save that replaced it, a "
+     "tab, and the backup's path.",
+     RunBackups},
 };
 
 void PrintGeneralHelp(std::ostream& out)
@@ -206,17 +303,21 @@ void PrintGeneralHelp(std::ostream& out)
         << "Reads, dumps and rewrites channel database files of the Derari 9750 satellite "
            "receiver.\n\nCommands:\n";
     for (const CCommand& c : kCommands)
-        out << "  " << c.name << ' ' << c.operands << "\n      " << c.sentence << '\n';
+        out << "  " << c.name << ' ' << c.operands << ((c.options & kWrites) ? " [WRITE OPTIONS]" : "")
+            << "\n      " << c.sentence << '\n';
     out << "\nOptions:\n"
         << "  --help     this text; COMMAND --help describes one command\n"
         << "  --version  the program's version\n\n"
+        << kWriteOptions << '\n'
         << kExitCodes;
 }
 
 void PrintCommandHelp(const CCommand& c, std::ostream& out)
 {
-    out << "usage: " << kCliName << ' ' << c.name << ' ' << c.operands << '\n'
+    out << "usage: " << kCliName << ' ' << c.name << ' ' << c.operands
+        << ((c.options & kWrites) ? " [WRITE OPTIONS]" : "") << '\n'
         << c.sentence << "\n\n"
+        << ((c.options & kWrites) ? std::string(kWriteOptions) + "\n" : std::string())
         << kExitCodes;
 }
 
@@ -250,8 +351,16 @@ CParsedArgs ParseCommandArgs(const CCommand& c, const std::vector<std::string>& 
             optionsEnded = true;
         else if (arg == "--help" || arg == "-h")
             parsed.help = true;
-        else if (arg == "--used" && c.takesUsed)
+        else if (arg == "--used" && (c.options & kUsed))
             parsed.used = true;
+        else if (arg == "--tsv" && (c.options & kTsv))
+            parsed.tsv = true;
+        else if (arg == "--no-backup" && (c.options & kWrites))
+            parsed.noBackup = true;
+        else if (arg == "--report" && (c.options & kWrites))
+            parsed.report = true;
+        else if (arg == "--in-place" && (c.options & kWrites))
+            parsed.inPlace = true;
         else
             UsageError(std::string("unknown option '") + arg + "' for " + c.name);
     }
@@ -262,7 +371,7 @@ CParsedArgs ParseCommandArgs(const CCommand& c, const std::vector<std::string>& 
     return parsed;
 }
 
-void Run(const std::vector<std::string>& args, std::ostream& out)
+void Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
 {
     if (args.empty())
         UsageError("no command given");
@@ -285,7 +394,7 @@ void Run(const std::vector<std::string>& args, std::ostream& out)
     if (parsed.help)
         PrintCommandHelp(*command, out);
     else
-        command->run(parsed, out);
+        command->run(parsed, out, err);
 }
 } // namespace
 
@@ -293,7 +402,7 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
 {
     try
     {
-        Run(args, out);
+        Run(args, out, err);
         // A full disk behind a redirected standard output is an I/O error too.
         out.flush();
         if (!out)
@@ -302,7 +411,9 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     }
     catch (const CCliFailure& failure)
     {
-        err << kCliName << ": " << failure.message << '\n';
+        out.flush();
+        if (!failure.message.empty())
+            err << kCliName << ": " << failure.message << '\n';
         return failure.code;
     }
     catch (const std::bad_alloc&)

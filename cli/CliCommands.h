@@ -19,6 +19,10 @@ constexpr int refused = 3;
 constexpr int notStored = 4;
 // A file could not be opened, read or written.
 constexpr int io = 5;
+// The file written did not read back as what was meant; the old one is kept.
+constexpr int notVerified = 6;
+// diff: the two files differ.
+constexpr int differ = 7;
 } // namespace CliExit
 
 constexpr const char kCliName[] = "quellorin9750-cli";
