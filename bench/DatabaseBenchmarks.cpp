@@ -6,6 +6,9 @@
 #include "database/ByteOrder.h"
 #include "database/ChannelDatabase.h"
 #include "database/DatabaseFile.h"
+#include "database/SafeFile.h"
+#include "database/SafeSave.h"
+#include "database/UserFolders.h"
 #include "resources/BuiltinDatabase.h"
 
 #include <benchmark/benchmark.h>
@@ -103,6 +106,20 @@ void StoreBenchmark(benchmark::State& state, CDataSet* set)
         benchmark::DoNotOptimize(image.data());
     }
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(set->body.size()));
+}
+
+// What a save adds after its write: the file read back from disk, loaded
+// with the loader, its body built and compared with what was meant.
+void VerifyBenchmark(benchmark::State& state, const CDataSet* set)
+{
+    const std::string path = "quellorin9750-bench-verify.cdb";
+    WriteFileSafely(path, set->image);
+    CChannelDatabase db;
+    LoadDatabase(set->image.data(), set->image.size(), db);
+    const std::vector<uint8_t> body = BuildBody(db);
+    for (auto _ : state)
+        VerifyImage(ReadWholeFile(path, DatabaseLayout::kMaxFileSize), set->image, body);
+    RemoveFile(path);
 }
 
 // zlib alone: the built body at level 6 into a buffer 1,024 bytes longer.
@@ -261,6 +278,7 @@ CBenchSetup RegisterDatabaseBenchmarks()
         Register(kCompress + kBuiltin, CompressBenchmark, &builtinSet);
     }
     Register(kStore + kFull, StoreBenchmark, &fullSet);
+    Register(kVerify + kFull, VerifyBenchmark, &fullSet);
     Register(kCompress + kFull, CompressBenchmark, &fullSet);
     benchmark::RegisterBenchmark((kRemoveUnused + kFull).c_str(), RemoveUnusedBenchmark, &sparseSet)
         ->Unit(benchmark::kMicrosecond);

@@ -13,6 +13,7 @@ namespace BenchName
 inline const std::string kLoad = "LoadDatabase";
 inline const std::string kUncompress = "uncompress";
 inline const std::string kStore = "StoreDatabase";
+inline const std::string kVerify = "verify after save";
 inline const std::string kCompress = "compress2";
 inline const std::string kRemoveUnused = "RemoveUnusedTransponders";
 inline const std::string kBuiltin = "/builtin";

@@ -9,10 +9,14 @@
 #include "database/ArchiveError.h"
 #include "database/ChannelDatabase.h"
 #include "database/DatabaseFile.h"
+#include "database/Backups.h"
+#include "database/ChangeReport.h"
 #include "database/SafeFile.h"
+#include "database/SafeSave.h"
 #include "resources/BuiltinDatabase.h"
 
 #include <exception>
+#include <iostream>
 #include <new>
 #include <optional>
 
@@ -33,10 +37,22 @@ const char kExitCodes[] = "Exit codes:\n"
                           "  6  validate found faults in the database, one line each\n"
                           "  7  a channel list file (CSV or TSV) cannot be read; the message "
                           "names the line\n"
+                          "  8  the file written did not read back as meant; the previous file "
+                          "was put back\n"
+                          "  9  diff: the two files differ\n"
                           "OUT is replaced only when everything succeeded; a failed command "
                           "leaves it as it was.\n"
+                          "Before OUT is replaced, its previous content is kept in the backup "
+                          "folder (the newest 20 per file) unless --no-backup is given.\n"
                           "OUT may be - for standard output. A link is written through to its "
                           "target; anything else that is not a regular file is refused.\n";
+
+const char kWriteOptions[] =
+    "Write options:\n"
+    "  --no-backup  keep no backup of the file OUT replaces\n"
+    "  --report     print what the write changes against the file OUT replaces\n"
+    "  --in-place   overwrite OUT where it is, after a backup, for a folder that lets no new\n"
+    "               file be made in it\n";
 
 // A failure on its way to the one line on standard error.
 struct CCliFailure
@@ -97,7 +113,8 @@ void ReadDatabase(const std::string& path, CChannelDatabase& db)
     }
 }
 
-void WriteOutput(const std::string& path, const std::vector<uint8_t>& bytes, std::ostream& out)
+// Writes a file that is no channel database (a channel list) the safe way.
+void WritePlainOutput(const std::string& path, const std::vector<uint8_t>& bytes, std::ostream& out)
 {
     if (path == "-")
     {
@@ -115,34 +132,92 @@ void WriteOutput(const std::string& path, const std::vector<uint8_t>& bytes, std
     }
 }
 
-void StoreDatabaseTo(const std::string& path, CChannelDatabase& db, std::ostream& out)
+struct CParsedArgs : CCliOptions
 {
-    std::vector<uint8_t> bytes;
+    bool used = false;
+    bool help = false;
+    bool noBackup = false;
+    bool report = false;
+    bool inPlace = false;
+    bool tsv = false;
+};
+
+void WriteReport(const CSaveResult& result, std::ostream& out)
+{
+    if (result.hasReport)
+        WriteReportText(result.report, out);
+    else
+        out << "no earlier channel database to compare with\n";
+}
+
+// Writes a file image the safe way: backup, safe write, read-back check.
+void WriteOutput(const std::string& path, const std::vector<uint8_t>& image, const std::vector<uint8_t>& body,
+                 const CChannelDatabase* meant, const CParsedArgs& a, std::ostream& out, std::ostream& err)
+{
+    if (path == "-")
+    {
+        // Nothing to read back from a stream: the image itself is checked.
+        try
+        {
+            VerifyImage(image, image, body);
+        }
+        catch (const CVerifyException& e)
+        {
+            Fail(CliExit::notVerified, std::string("standard output: ") + e.what());
+        }
+        out.write(reinterpret_cast<const char*>(image.data()), static_cast<std::streamsize>(image.size()));
+        return;
+    }
+    CSaveOptions options;
+    options.keepBackups = a.noBackup ? 0 : CBackupFolder::kDefaultKeep;
+    options.inPlace = a.inPlace;
+    options.report = a.report;
     try
     {
-        bytes = StoreDatabase(db);
+        const CSaveResult result = SaveFileImage(path, image, body, options, meant);
+        for (const std::string& warning : result.warnings)
+            err << kCliName << ": warning: " << FileLabel(path) << ": " << warning << '\n';
+        if (a.report)
+            WriteReport(result, out);
+    }
+    catch (const CFolderNotWritable& e)
+    {
+        Fail(CliExit::io, FileLabel(e.path) + ": " + e.what() + "; give --in-place to do so");
+    }
+    catch (const CFileException& e)
+    {
+        FailFile(e);
+    }
+    catch (const CVerifyException& e)
+    {
+        Fail(CliExit::notVerified, FileLabel(path) + ": " + e.what());
+    }
+}
+
+void StoreDatabaseTo(const std::string& path, CChannelDatabase& db, const CParsedArgs& a, std::ostream& out,
+                     std::ostream& err)
+{
+    std::vector<uint8_t> image;
+    std::vector<uint8_t> body;
+    try
+    {
+        image = StoreDatabase(db, &body);
     }
     catch (const CArchiveException& e)
     {
         FailArchive(path, e);
     }
-    WriteOutput(path, bytes, out);
+    WriteOutput(path, image, body, &db, a, out, err);
 }
 
-struct CParsedArgs : CCliOptions
-{
-    bool used = false;
-    bool help = false;
-};
-
-void RunInfo(const CParsedArgs& a, std::ostream& out)
+void RunInfo(const CParsedArgs& a, std::ostream& out, std::ostream&)
 {
     CChannelDatabase db;
     ReadDatabase(a.operands[0], db);
     WriteDatabaseInfo(db, out);
 }
 
-void RunDump(const CParsedArgs& a, std::ostream& out)
+void RunDump(const CParsedArgs& a, std::ostream& out, std::ostream&)
 {
     // Checked before the file is read: a usage error wins over a bad file.
     const std::optional<DumpTable> table = DumpTableByName(a.operands[1]);
@@ -154,25 +229,49 @@ void RunDump(const CParsedArgs& a, std::ostream& out)
     DumpDatabaseTable(db, *table, a.used, out);
 }
 
-void RunNew(const CParsedArgs& a, std::ostream& out)
+void RunNew(const CParsedArgs& a, std::ostream& out, std::ostream& err)
 {
-    const uint8_t* image = BuiltinDatabaseData();
-    WriteOutput(a.operands[0], std::vector<uint8_t>(image, image + BuiltinDatabaseSize()), out);
+    const uint8_t* data = BuiltinDatabaseData();
+    const std::vector<uint8_t> image(data, data + BuiltinDatabaseSize());
+    CChannelDatabase db;
+    LoadDatabase(image.data(), image.size(), db);
+    WriteOutput(a.operands[0], image, BuildBody(db), &db, a, out, err);
 }
 
-void RunResave(const CParsedArgs& a, std::ostream& out)
+void RunResave(const CParsedArgs& a, std::ostream& out, std::ostream& err)
 {
     CChannelDatabase db;
     ReadDatabase(a.operands[0], db);
-    StoreDatabaseTo(a.operands[1], db, out);
+    StoreDatabaseTo(a.operands[1], db, a, out, err);
 }
 
-void RunRemoveUnusedTransponders(const CParsedArgs& a, std::ostream& out)
+void RunRemoveUnusedTransponders(const CParsedArgs& a, std::ostream& out, std::ostream& err)
 {
     CChannelDatabase db;
     ReadDatabase(a.operands[0], db);
     db.RemoveUnusedTransponders();
-    StoreDatabaseTo(a.operands[1], db, out);
+    StoreDatabaseTo(a.operands[1], db, a, out, err);
+}
+
+void RunDiff(const CParsedArgs& a, std::ostream& out, std::ostream&)
+{
+    CChannelDatabase before;
+    CChannelDatabase after;
+    ReadDatabase(a.operands[0], before);
+    ReadDatabase(a.operands[1], after);
+    const CChangeReport report = CompareDatabases(before, after);
+    if (a.tsv)
+        WriteReportTsv(report, out);
+    else
+        WriteReportText(report, out);
+    if (!report.bodiesEqual)
+        throw CCliFailure{CliExit::differ, ""};
+}
+
+void RunBackups(const CParsedArgs& a, std::ostream& out, std::ostream&)
+{
+    for (const CBackup& b : CBackupFolder().List(a.operands[0]))
+        out << LocalTimeText(b.time) << '\t' << b.path << '\n';
 }
 
 struct CCommand
@@ -180,11 +279,20 @@ struct CCommand
     const char* name;
     const char* operands;
     size_t operandCount;
-    // The options it takes, separated by blanks; "--name=" takes a value.
+    // The options beside --help it takes, separated by blanks; "--name="
+    // takes a value.
     const char* options;
     const char* sentence;
-    void (*run)(const CParsedArgs&, std::ostream&);
+    void (*run)(const CParsedArgs&, std::ostream&, std::ostream&);
 };
+
+// The options of every command that writes a channel database.
+constexpr const char kWriteOptionNames[] = "--no-backup --report --in-place";
+
+bool TakesWriteOptions(const CCommand& c)
+{
+    return std::string(c.options) == kWriteOptionNames;
+}
 
 const CCommand kCommands[] = {
     {"info", "FILE", 1, "",
@@ -195,37 +303,46 @@ const CCommand kCommands[] = {
      "Prints every slot of TABLE (satellites, transponders, networks or services) as "
      "tab-separated columns under a line of column names; --used keeps only the used slots.",
      RunDump},
-    {"new", "OUT", 1, "", "Writes the built-in default channel database to OUT.", RunNew},
-    {"resave", "IN OUT", 2, "",
+    {"new", "OUT", 1, kWriteOptionNames, "Writes the built-in default channel database to OUT.", RunNew},
+    {"resave", "IN OUT", 2, kWriteOptionNames,
      "Reads IN and writes its tables to OUT as the editor saves them.", RunResave},
-    {"remove-unused-transponders", "IN OUT", 2, "",
+    {"remove-unused-transponders", "IN OUT", 2, kWriteOptionNames,
      "Reads IN, deletes every transponder that no service refers to, and writes the result to "
      "OUT.",
      RunRemoveUnusedTransponders},
     {"export", "FILE OUT.csv [--tv|--radio] [--tsv]", 2, "--tv --radio --tsv",
      "Writes the channels of FILE as a channel list: CSV (UTF-8 with a byte order mark, a header "
      "row) or, with --tsv, tab-separated; --tv or --radio only that list. OUT may be -.",
-     [](const CParsedArgs& a, std::ostream& out) { RunExportCommand(a, out); }},
+     [](const CParsedArgs& a, std::ostream& out, std::ostream&) { RunExportCommand(a, out); }},
     {"import", "FILE IN.csv OUT [--dry-run]", 3, "--dry-run",
      "Matches the rows of a channel list to the channels of FILE (by ONID, TSID and SID, then SID "
      "on the transponder, then name), prints what changes (order, names, favourites, unmatched "
      "rows, channels the list does not mention, which follow the matched ones) and writes the "
      "result to OUT; --dry-run only prints.",
-     [](const CParsedArgs& a, std::ostream& out) { RunImportCommand(a, out); }},
+     [](const CParsedArgs& a, std::ostream& out, std::ostream&) { RunImportCommand(a, out); }},
     {"apply-order", "FILE REFERENCE OUT [--favourites] [--dry-run]", 3, "--favourites --dry-run",
      "Puts the channels of FILE in the order of the database REFERENCE, matched as import does; "
      "--favourites takes its favourite lists over too; --dry-run only prints what changes.",
-     [](const CParsedArgs& a, std::ostream& out) { RunApplyOrderCommand(a, out); }},
+     [](const CParsedArgs& a, std::ostream& out, std::ostream&) { RunApplyOrderCommand(a, out); }},
     {"duplicates", "FILE [--remove OUT]", 1, "--remove=",
      "Lists channels that stand twice (the same SID on the same transponder, or the same name on "
      "the same satellite), a block of lines per group with the kept one marked *; --remove OUT keeps one "
      "of each group (the first in a favourite list, else the first) and writes the result.",
-     [](const CParsedArgs& a, std::ostream& out) { RunDuplicatesCommand(a, out); }},
+     [](const CParsedArgs& a, std::ostream& out, std::ostream&) { RunDuplicatesCommand(a, out); }},
     {"validate", "FILE", 1, "",
      "Checks what the receiver relies on beyond loading: references to used transponders and "
      "satellites, no empty slot inside a list, channel numbers, frequency and symbol rate ranges, "
      "names in UTF-8. Prints one line per finding; exit code 6 when there is one.",
-     [](const CParsedArgs& a, std::ostream& out) { RunValidateCommand(a, out); }},
+     [](const CParsedArgs& a, std::ostream& out, std::ostream&) { RunValidateCommand(a, out); }},
+    {"diff", "A B [--tsv]", 2, "--tsv",
+     "Prints what changes from A to B: channels added, deleted, moved, renamed, with other "
+     "favourites or other settings, and transponders added or removed; --tsv prints "
+     "tab-separated rows. Exits with 0 when the files hold the same tables, 9 when not.",
+     RunDiff},
+    {"backups", "FILE", 1, "",
+     "Lists the backups kept of FILE, newest first: the time of the save that replaced it, a "
+     "tab, and the backup's path.",
+     RunBackups},
 };
 
 // Whether the command takes the option, and whether it takes a value.
@@ -242,17 +359,21 @@ void PrintGeneralHelp(std::ostream& out)
         << "Reads, dumps and rewrites channel database files of the Derari 9750 satellite "
            "receiver.\n\nCommands:\n";
     for (const CCommand& c : kCommands)
-        out << "  " << c.name << ' ' << c.operands << "\n      " << c.sentence << '\n';
+        out << "  " << c.name << ' ' << c.operands << (TakesWriteOptions(c) ? " [WRITE OPTIONS]" : "")
+            << "\n      " << c.sentence << '\n';
     out << "\nOptions:\n"
         << "  --help     this text; COMMAND --help describes one command\n"
         << "  --version  the program's version\n\n"
+        << kWriteOptions << '\n'
         << kExitCodes;
 }
 
 void PrintCommandHelp(const CCommand& c, std::ostream& out)
 {
-    out << "usage: " << kCliName << ' ' << c.name << ' ' << c.operands << '\n'
+    out << "usage: " << kCliName << ' ' << c.name << ' ' << c.operands
+        << (TakesWriteOptions(c) ? " [WRITE OPTIONS]" : "") << '\n'
         << c.sentence << "\n\n"
+        << (TakesWriteOptions(c) ? std::string(kWriteOptions) + "\n" : std::string())
         << kExitCodes;
 }
 
@@ -298,6 +419,10 @@ CParsedArgs ParseCommandArgs(const CCommand& c, const std::vector<std::string>& 
             else
                 UsageError(arg + " needs a value");
             parsed.used = parsed.used || arg == "--used";
+            parsed.tsv = parsed.tsv || arg == "--tsv";
+            parsed.noBackup = parsed.noBackup || arg == "--no-backup";
+            parsed.report = parsed.report || arg == "--report";
+            parsed.inPlace = parsed.inPlace || arg == "--in-place";
         }
         else
             UsageError(std::string("unknown option '") + arg + "' for " + c.name);
@@ -309,7 +434,7 @@ CParsedArgs ParseCommandArgs(const CCommand& c, const std::vector<std::string>& 
     return parsed;
 }
 
-void Run(const std::vector<std::string>& args, std::ostream& out)
+void Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
 {
     if (args.empty())
         UsageError("no command given");
@@ -332,7 +457,7 @@ void Run(const std::vector<std::string>& args, std::ostream& out)
     if (parsed.help)
         PrintCommandHelp(*command, out);
     else
-        command->run(parsed, out);
+        command->run(parsed, out, err);
 }
 } // namespace
 
@@ -340,7 +465,7 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
 {
     try
     {
-        Run(args, out);
+        Run(args, out, err);
         // A full disk behind a redirected standard output is an I/O error too.
         out.flush();
         if (!out)
@@ -349,7 +474,9 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     }
     catch (const CCliFailure& failure)
     {
-        err << kCliName << ": " << failure.message << '\n';
+        out.flush();
+        if (!failure.message.empty())
+            err << kCliName << ": " << failure.message << '\n';
         return failure.code;
     }
     catch (const std::bad_alloc&)
@@ -382,12 +509,13 @@ void CliReadDatabase(const std::string& path, CChannelDatabase& db)
 
 void CliStoreDatabase(const std::string& path, CChannelDatabase& db, std::ostream& out)
 {
-    StoreDatabaseTo(path, db, out);
+    // Backups and the read-back check as for every other written database.
+    StoreDatabaseTo(path, db, CParsedArgs(), out, std::cerr);
 }
 
 void CliWriteOutput(const std::string& path, const std::vector<uint8_t>& bytes, std::ostream& out)
 {
-    WriteOutput(path, bytes, out);
+    WritePlainOutput(path, bytes, out);
 }
 
 bool CliReadFile(const std::string& path, size_t maxSize, std::vector<uint8_t>& bytes)

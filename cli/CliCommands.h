@@ -23,6 +23,10 @@ constexpr int io = 5;
 constexpr int findings = 6;
 // A channel list file (CSV or TSV) cannot be read; the message names the line.
 constexpr int badList = 7;
+// The file written did not read back as what was meant; the old one is kept.
+constexpr int notVerified = 8;
+// diff: the two files differ.
+constexpr int differ = 9;
 } // namespace CliExit
 
 constexpr const char kCliName[] = "quellorin9750-cli";

@@ -33,3 +33,18 @@ public:
 
     std::string path;
 };
+
+// The folder refuses a new file while the file itself could be written:
+// the save can still be made in place, when the user agrees.
+class CFolderNotWritable : public CFileException
+{
+public:
+    using CFileException::CFileException;
+};
+
+// The file read back after a save is not what was meant to be written.
+class CVerifyException : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
+};

@@ -179,9 +179,10 @@ std::vector<uint8_t> BuildBody(const CChannelDatabase& db)
     return body;
 }
 
-std::vector<uint8_t> StoreDatabase(CChannelDatabase& db)
+std::vector<uint8_t> StoreDatabase(CChannelDatabase& db, std::vector<uint8_t>* bodyOut)
 {
-    const std::vector<uint8_t> body = BuildBody(db);
+    std::vector<uint8_t> builtBody = BuildBody(db);
+    const std::vector<uint8_t>& body = builtBody;
     if (body.empty())
         throw CArchiveException(CArchiveException::none, "there is nothing to store");
 
@@ -203,6 +204,8 @@ std::vector<uint8_t> StoreDatabase(CChannelDatabase& db)
     std::vector<uint8_t> file(CHeaderData::kSize + packed);
     db.header.Write(file.data());
     std::memcpy(file.data() + CHeaderData::kSize, packedBytes.get(), packed);
+    if (bodyOut)
+        *bodyOut = std::move(builtBody);
     return file;
 }
 

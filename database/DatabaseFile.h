@@ -33,7 +33,8 @@ void LoadDatabase(const uint8_t* file, size_t size, CChannelDatabase& db);
 std::vector<uint8_t> BuildBody(const CChannelDatabase& db);
 // Builds the file image of `db` and updates its header's lengths and
 // checksum. Throws CArchiveException with cause 0 when it cannot be stored.
-std::vector<uint8_t> StoreDatabase(CChannelDatabase& db);
+// `body`, when given, receives the body as it went into the stream.
+std::vector<uint8_t> StoreDatabase(CChannelDatabase& db, std::vector<uint8_t>* body = nullptr);
 // The decompressed body of a file image (checked as LoadDatabase does).
 std::vector<uint8_t> UnpackBody(const uint8_t* file, size_t size);
 // True when the tables hold fewer slots than the receiver's layout (a body

@@ -4,11 +4,13 @@
 #include "database/SafeFile.h"
 
 #include "database/ArchiveError.h"
+#include "database/UserFolders.h"
 #include "database/WidePath.h"
 
 #include <windows.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 
 namespace
@@ -143,33 +145,80 @@ std::vector<uint8_t> ReadWholeFile(const std::string& path, size_t maxSize)
     return data;
 }
 
-void WriteFileSafely(const std::string& path, const std::vector<uint8_t>& data)
+namespace
+{
+DWORD WriteAll(HANDLE h, const std::vector<uint8_t>& data)
+{
+    size_t written = 0;
+    while (written < data.size())
+    {
+        const DWORD chunk = static_cast<DWORD>(std::min<size_t>(data.size() - written, 1u << 30));
+        DWORD n = 0;
+        if (!WriteFile(h, data.data() + written, chunk, &n, nullptr))
+            return GetLastError();
+        written += n;
+    }
+    return FlushFileBuffers(h) ? 0 : GetLastError();
+}
+
+// A temporary file beside the target, named after it so that a leftover
+// is recognised at the next save of the same file.
+std::wstring CreateTemp(const std::wstring& folder, const std::string& name, CHandle& h, DWORD& error)
+{
+    // NTFS takes 255 characters; a UTF-8 prefix of at most 255 bytes fits.
+    const std::string prefix = TempNamePrefix(name, 255);
+    static const char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    for (int attempt = 0; attempt < 100; ++attempt)
+    {
+        std::string random;
+        for (int i = 0; i < 6; ++i)
+            random += kLetters[(GetTickCount() + static_cast<DWORD>(rand()) * 7 + static_cast<DWORD>(i * 13)) % 36];
+        const std::wstring temp = folder + Utf8ToWide(prefix + random);
+        HANDLE raw = CreateFileW(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (raw != INVALID_HANDLE_VALUE)
+        {
+            h.reset(raw);
+            return temp;
+        }
+        error = GetLastError();
+        if (error != ERROR_FILE_EXISTS)
+            return {};
+    }
+    return {};
+}
+} // namespace
+
+std::vector<std::string> WriteFileSafely(const std::string& path, const std::vector<uint8_t>& data)
 {
     const std::wstring target = ResolveTarget(path, Utf8ToWide(path));
-    // A short name of the system's own making, however long the target's is.
-    std::wstring folder = FolderOf(target);
-    std::wstring temp(MAX_PATH + folder.size() + 16, L'\0');
-    if (!GetTempFileNameW(folder.empty() ? L"." : folder.c_str(), L"q97", 0, temp.data()))
-        throw CFileException(path, "cannot write: " + SystemReason(GetLastError()));
-    temp.resize(wcslen(temp.c_str()));
+    const std::wstring folder = FolderOf(target);
+    const std::string name = WideToUtf8(target.substr(folder.size()));
+    const std::string folderText = folder.empty() ? std::string(".") : WideToUtf8(folder);
+    for (const std::string& entry : FolderEntries(folderText))
+    {
+        if (IsLeftoverOf(entry, name, 255))
+            DeleteFileW((folder + Utf8ToWide(entry)).c_str());
+    }
 
     DWORD error = 0;
+    CHandle h;
+    const std::wstring temp = CreateTemp(folder, name, h, error);
+    if (temp.empty())
     {
-        CHandle h = Open(temp, GENERIC_WRITE, TRUNCATE_EXISTING, FILE_ATTRIBUTE_NORMAL);
-        if (!h)
-            error = GetLastError();
-        size_t written = 0;
-        while (!error && written < data.size())
+        if (error == ERROR_ACCESS_DENIED)
         {
-            const DWORD chunk = static_cast<DWORD>(std::min<size_t>(data.size() - written, 1u << 30));
-            DWORD n = 0;
-            if (!WriteFile(h.get(), data.data() + written, chunk, &n, nullptr))
-                error = GetLastError();
-            written += n;
+            CHandle probe = Open(target, GENERIC_WRITE, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL);
+            if (probe)
+                throw CFolderNotWritable(path, "cannot write: the folder " + folderText +
+                                                   " does not let a new file be made in it (" +
+                                                   SystemReason(error) +
+                                                   "), though the file itself may be written; it "
+                                                   "can be written in place instead, after a backup");
         }
-        if (!error && !FlushFileBuffers(h.get()))
-            error = GetLastError();
+        throw CFileException(path, "cannot write: " + SystemReason(error ? error : ERROR_GEN_FAILURE));
     }
+    error = WriteAll(h.get(), data);
+    h.reset();
     // A rename does not replace an existing file on Windows; this does.
     if (!error && !MoveFileExW(temp.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
         error = GetLastError();
@@ -178,4 +227,19 @@ void WriteFileSafely(const std::string& path, const std::vector<uint8_t>& data)
         DeleteFileW(temp.c_str());
         throw CFileException(path, "cannot write: " + SystemReason(error));
     }
+    return {};
+}
+
+void WriteFileInPlace(const std::string& path, const std::vector<uint8_t>& data)
+{
+    const std::wstring target = ResolveTarget(path, Utf8ToWide(path));
+    CHandle h = Open(target, GENERIC_WRITE, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL);
+    if (!h)
+        throw CFileException(path, "cannot write: " + SystemReason(GetLastError()));
+    DWORD error = WriteAll(h.get(), data);
+    if (!error && !SetEndOfFile(h.get()))
+        error = GetLastError();
+    if (error)
+        throw CFileException(path, "cannot write in place: " + SystemReason(error) +
+                                       "; the file may be incomplete, its backup holds the old content");
 }

@@ -3,6 +3,7 @@
 #include "database/SafeFile.h"
 
 #include "database/ArchiveError.h"
+#include "database/UserFolders.h"
 
 #include <cerrno>
 #include <climits>
@@ -133,52 +134,128 @@ std::vector<uint8_t> ReadWholeFile(const std::string& path, size_t maxSize)
     return data;
 }
 
-void WriteFileSafely(const std::string& path, const std::vector<uint8_t>& data)
+namespace
 {
-    const std::string target = ResolveTarget(path);
-    std::string temp = target + ".XXXXXX";
-    const int fd = mkstemp(temp.data());
-    if (fd < 0)
-        throw CFileException(path, "cannot write: " + SystemReason(errno));
+// Folder and last part of a path; the folder is "." for a bare name.
+void SplitPath(const std::string& path, std::string& folder, std::string& name)
+{
+    const size_t slash = path.find_last_of('/');
+    folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+    name = slash == std::string::npos ? path : path.substr(slash + 1);
+}
 
-    struct stat info;
-    const mode_t mode = stat(target.c_str(), &info) == 0 ? (info.st_mode & 07777) : NewFileMode();
-    // A mode we cannot set is no reason to fail the save.
-    (void)fchmod(fd, mode);
-    bool ok = true;
-    int error = 0;
+size_t MaxNameIn(const std::string& folder)
+{
+    const long n = pathconf(folder.c_str(), _PC_NAME_MAX);
+    return n > 0 ? static_cast<size_t>(n) : 255;
+}
+
+void WriteAll(int fd, const std::vector<uint8_t>& data, int& error)
+{
     size_t written = 0;
-    while (ok && written < data.size())
+    while (!error && written < data.size())
     {
         const ssize_t n = write(fd, data.data() + written, data.size() - written);
         if (n < 0)
         {
-            if (errno == EINTR)
-                continue;
-            error = errno;
-            ok = false;
-            break;
+            if (errno != EINTR)
+                error = errno;
+            continue;
         }
         written += static_cast<size_t>(n);
     }
-    if (ok && fsync(fd) != 0)
+}
+
+// Gives the new file the old one's owner, group and mode; returns what
+// could not be kept.
+std::vector<std::string> KeepOwnership(int fd, const struct stat* old)
+{
+    std::vector<std::string> notes;
+    if (!old)
     {
-        error = errno;
-        ok = false;
+        (void)fchmod(fd, NewFileMode());
+        return notes;
     }
-    if (close(fd) != 0 && ok)
+    if ((old->st_uid != geteuid() || old->st_gid != getegid()) &&
+        fchown(fd, old->st_uid, old->st_gid) != 0)
     {
-        error = errno;
-        ok = false;
+        // Without the right to give the file away, the group may still be kept.
+        if (old->st_gid != getegid() && fchown(fd, static_cast<uid_t>(-1), old->st_gid) != 0)
+            notes.push_back("its owner and group could not be kept (" + SystemReason(errno) +
+                            "); it now belongs to you");
+        else if (old->st_uid != geteuid())
+            notes.push_back("its owner could not be kept (" + SystemReason(errno) +
+                            "); it now belongs to you");
     }
-    if (ok && std::rename(temp.c_str(), target.c_str()) != 0)
+    // After the owner: a change of owner clears the set-id bits.
+    if (fchmod(fd, old->st_mode & 07777) != 0)
+        notes.push_back("its permissions could not be kept (" + SystemReason(errno) + ")");
+    return notes;
+}
+} // namespace
+
+std::vector<std::string> WriteFileSafely(const std::string& path, const std::vector<uint8_t>& data)
+{
+    const std::string target = ResolveTarget(path);
+    std::string folder, name;
+    SplitPath(target, folder, name);
+    const size_t maxName = MaxNameIn(folder);
+
+    // Leftovers of a save that was killed before its rename.
+    for (const std::string& entry : FolderEntries(folder))
     {
-        error = errno;
-        ok = false;
+        if (IsLeftoverOf(entry, name, maxName))
+            unlink(JoinPath(folder, entry).c_str());
     }
-    if (!ok)
+
+    std::string temp = JoinPath(folder, TempNamePrefix(name, maxName) + "XXXXXX");
+    const int fd = mkstemp(temp.data());
+    if (fd < 0)
+    {
+        const int error = errno;
+        if ((error == EACCES || error == EPERM || error == EROFS) && access(target.c_str(), W_OK) == 0)
+            throw CFolderNotWritable(path, "cannot write: the folder " + folder +
+                                               " does not let a new file be made in it (" +
+                                               SystemReason(error) +
+                                               "), though the file itself may be written; it can "
+                                               "be written in place instead, after a backup");
+        throw CFileException(path, "cannot write: " + SystemReason(error));
+    }
+
+    struct stat info;
+    const bool existed = stat(target.c_str(), &info) == 0;
+    std::vector<std::string> notes = KeepOwnership(fd, existed ? &info : nullptr);
+    int error = 0;
+    WriteAll(fd, data, error);
+    if (!error && fsync(fd) != 0)
+        error = errno;
+    if (close(fd) != 0 && !error)
+        error = errno;
+    if (!error && std::rename(temp.c_str(), target.c_str()) != 0)
+        error = errno;
+    if (error)
     {
         unlink(temp.c_str());
-        throw CFileException(path, "cannot write: " + SystemReason(error ? error : EIO));
+        throw CFileException(path, "cannot write: " + SystemReason(error));
     }
+    return notes;
+}
+
+void WriteFileInPlace(const std::string& path, const std::vector<uint8_t>& data)
+{
+    const std::string target = ResolveTarget(path);
+    const int fd = open(target.c_str(), O_WRONLY);
+    if (fd < 0)
+        throw CFileException(path, "cannot write: " + SystemReason(errno));
+    int error = 0;
+    WriteAll(fd, data, error);
+    if (!error && ftruncate(fd, static_cast<off_t>(data.size())) != 0)
+        error = errno;
+    if (!error && fsync(fd) != 0)
+        error = errno;
+    if (close(fd) != 0 && !error)
+        error = errno;
+    if (error)
+        throw CFileException(path, "cannot write in place: " + SystemReason(error) +
+                                       "; the file may be incomplete, its backup holds the old content");
 }

@@ -365,8 +365,13 @@ TEST(CliCommands, HelpDescribesEveryCommandAndTheExitCodes)
     const CCliRun help = RunCliCaptured({"--help"});
     EXPECT_EQ(help.code, 0);
     EXPECT_EQ(help.err, "");
-    const char* usages[] = {"info FILE", "dump FILE TABLE [--used]", "new OUT", "resave IN OUT",
-                            "remove-unused-transponders IN OUT"};
+    const char* usages[] = {"info FILE",
+                            "dump FILE TABLE [--used]",
+                            "new OUT [WRITE OPTIONS]",
+                            "resave IN OUT [WRITE OPTIONS]",
+                            "remove-unused-transponders IN OUT [WRITE OPTIONS]",
+                            "diff A B [--tsv]",
+                            "backups FILE"};
     for (const char* usage : usages)
     {
         SCOPED_TRACE(usage);
@@ -377,8 +382,13 @@ TEST(CliCommands, HelpDescribesEveryCommandAndTheExitCodes)
         EXPECT_EQ(one.out.rfind(std::string("usage: quellorin9750-cli ") + usage + "\n", 0), 0u)
             << one.out;
     }
-    for (const char* code : {"\n  0  ", "\n  2  ", "\n  3  ", "\n  4  ", "\n  5  "})
-        EXPECT_NE(help.out.find(code), std::string::npos) << code;
+    // Every code once: none keeps two meanings.
+    for (const char* code : {"\n  0  ", "\n  1  ", "\n  2  ", "\n  3  ", "\n  4  ", "\n  5  ", "\n  6  ", "\n  7  "})
+    {
+        const size_t at = help.out.find(code);
+        EXPECT_NE(at, std::string::npos) << code;
+        EXPECT_EQ(help.out.find(code, at + 1), std::string::npos) << code;
+    }
 
     const CCliRun version = RunCliCaptured({"--version"});
     EXPECT_EQ(version.code, 0);
