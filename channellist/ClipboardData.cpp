@@ -1,6 +1,7 @@
 // The channels' byte block on the system clipboard.
 #include "channellist/ClipboardData.h"
 
+#include "channellist/KeptClipboardCopy.h"
 #include "document/Quellorin9750App.h"
 
 #include <wx/clipbrd.h>
@@ -27,6 +28,24 @@ void Remember(bool offered)
     Offer().offered = offered;
     Offer().askedAt = wxGetLocalTimeMillis();
 }
+
+// Every owner of the clipboard offers the list of its formats; with none,
+// the editor that copied last has quit and left nothing behind.
+bool ClipboardHasOwner()
+{
+    return wxTheClipboard->IsSupported(wxDataFormat("TARGETS"));
+}
+
+// The copy kept when the clipboard has no owner, the one a closed editor made.
+bool KeptCopyOffered(std::vector<uint8_t>* block)
+{
+    if (ClipboardHasOwner())
+        return false;
+    std::vector<uint8_t> kept;
+    if (!ReadKeptClipboardCopy(block ? *block : kept))
+        return false;
+    return true;
+}
 } // namespace
 
 CClipboardData::CClipboardData() : wxCustomDataObject(wxGetApp().ClipboardFormat()) {}
@@ -43,6 +62,8 @@ bool PutChannelsOnClipboard(const std::vector<uint8_t>& block)
         return false;
     const bool placed = wxTheClipboard->SetData(new CClipboardData(block));
     Remember(placed);
+    if (placed)
+        KeepClipboardCopy(block);
     return placed;
 }
 
@@ -51,7 +72,8 @@ bool ClipboardOffersChannels()
     if (wxGetLocalTimeMillis() - Offer().askedAt <= kOfferKeptMs)
         return Offer().offered;
     wxClipboardLocker locker;
-    Remember(!!locker && wxTheClipboard->IsSupported(wxGetApp().ClipboardFormat()));
+    Remember(!!locker && (wxTheClipboard->IsSupported(wxGetApp().ClipboardFormat()) ||
+                          KeptCopyOffered(nullptr)));
     return Offer().offered;
 }
 
@@ -59,10 +81,16 @@ bool TakeChannelsFromClipboard(std::vector<uint8_t>& block)
 {
     block.clear();
     wxClipboardLocker locker;
-    if (!locker || !wxTheClipboard->IsSupported(wxGetApp().ClipboardFormat()))
+    if (!locker)
     {
         Remember(false);
         return false;
+    }
+    if (!wxTheClipboard->IsSupported(wxGetApp().ClipboardFormat()))
+    {
+        const bool kept = KeptCopyOffered(&block);
+        Remember(kept);
+        return kept;
     }
     CClipboardData data;
     // Another program may offer the format with no bytes at all, which the
