@@ -207,7 +207,7 @@ bool CQuellorin9750App::LoadLanguageLibrary()
         const int code = wxFileExists(path) ? 0xB : ENOENT;
         ShowMessage(wxString::Format("Failed to load language DLL!\n\nFile: %s\ndoes not exist\n\nCode: %x",
                                      path, code),
-                    GetAppDisplayName(), wxOK | wxICON_EXCLAMATION);
+                    GetAppDisplayName(), wxOK | wxICON_ERROR);
         library.reset();
         return false;
     }
@@ -230,7 +230,7 @@ bool CQuellorin9750App::LoadToolkitTranslations()
         delete translations;
         ShowMessage(wxString::Format("Failed to load MFC language DLL!\n\nFile: %s\ndoes not exist\n\nCode: %x",
                                      ToolkitCatalogPath(language.toolkitCatalog), ENOENT),
-                    GetAppDisplayName(), wxOK | wxICON_EXCLAMATION);
+                    GetAppDisplayName(), wxOK | wxICON_ERROR);
         return false;
     }
     wxTranslations::Set(translations);

@@ -2,6 +2,7 @@
 #include "channellist/ChannelCells.h"
 
 #include "database/ChannelDatabase.h"
+#include "database/DisplayText.h"
 #include "database/RecordText.h"
 
 #include <cstdio>
@@ -18,7 +19,7 @@ std::string ChannelCellText(const CChannelDatabase& db, const CServiceData& serv
     switch (column)
     {
     case ChannelColumn::Name:
-        return ServiceName(service);
+        return DisplayText(ServiceName(service));
     case ChannelColumn::Number:
         return std::to_string(number);
     case ChannelColumn::ListKind:
@@ -27,7 +28,7 @@ std::string ChannelCellText(const CChannelDatabase& db, const CServiceData& serv
     {
         const CTransponderData* t = ShownTransponder(db, service);
         const CSatelliteData* satellite = t ? db.satellites.SatelliteOf(*t) : nullptr;
-        return satellite ? SatelliteName(*satellite) : std::string();
+        return satellite ? DisplayText(SatelliteName(*satellite)) : std::string();
     }
     case ChannelColumn::Frequency:
     case ChannelColumn::Plane:
@@ -51,7 +52,7 @@ std::string ChannelCellText(const CChannelDatabase& db, const CServiceData& serv
         // networkRef 0 names no network.
         const CNetworkData* n =
             service.networkRef() != 0 ? db.networks.GetAt(service.networkRef() - 1) : nullptr;
-        return n ? NetworkName(*n) : std::string();
+        return n ? DisplayText(NetworkName(*n)) : std::string();
     }
     default:
         return std::string();
@@ -62,5 +63,5 @@ std::string ChannelListCell(const CServiceData& service, int number)
 {
     char prefix[16];
     std::snprintf(prefix, sizeof prefix, "%4i ", number);
-    return prefix + ServiceName(service);
+    return prefix + DisplayText(ServiceName(service));
 }

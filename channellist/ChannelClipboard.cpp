@@ -62,7 +62,7 @@ CChannelClipboard::CChannelClipboard(IDocumentWindow& frame) : frame(frame)
                     Cut();
                 return;
             case 'V':
-                if (View() && !FavouriteListShown())
+                if (CanPaste())
                     Paste();
                 return;
             default:
@@ -182,13 +182,15 @@ void CChannelClipboard::Cut()
 void CChannelClipboard::Paste()
 {
     CQuellorin9750View* view = View();
-    if (!view || FavouriteListShown())
+    // Like a disabled button, the command does nothing while the clipboard
+    // offers no channels.
+    if (!CanPaste())
         return;
     CQuellorin9750Doc* doc = frame.Document();
     std::vector<uint8_t> block;
     if (!TakeChannelsFromClipboard(block))
     {
-        ShowMessage(wxString::FromUTF8(kWrongDataText), wxString::FromUTF8(kWrongDataCaption), wxOK, &frame.Window());
+        ShowMessage(wxString::FromUTF8(kWrongDataText), wxString::FromUTF8(kWrongDataCaption), wxOK | wxICON_ERROR, &frame.Window());
         SendRefreshSearch(view->List());
         view->ShowRowCount();
         RefreshPanes();

@@ -1,6 +1,8 @@
 // The channels' byte block on the system clipboard.
 #include "channellist/ClipboardData.h"
 
+#include "channellist/KeptClipboardCopy.h"
+
 #include <wx/clipbrd.h>
 #include <wx/time.h>
 
@@ -32,6 +34,17 @@ void Remember(bool offered)
     Offer().offered = offered;
     Offer().askedAt = wxGetLocalTimeMillis();
 }
+
+// The copy kept when the clipboard has no owner, the one a closed editor made.
+bool KeptCopyOffered(std::vector<uint8_t>* block)
+{
+    if (!ClipboardLostWithItsOwner())
+        return false;
+    std::vector<uint8_t> kept;
+    if (!ReadKeptClipboardCopy(block ? *block : kept))
+        return false;
+    return true;
+}
 } // namespace
 
 CClipboardData::CClipboardData() : wxCustomDataObject(ChannelsFormat()) {}
@@ -48,6 +61,11 @@ bool PutChannelsOnClipboard(const std::vector<uint8_t>& block)
         return false;
     const bool placed = wxTheClipboard->SetData(new CClipboardData(block));
     Remember(placed);
+    if (placed)
+    {
+        KeepClipboardCopy(block);
+        KeepClipboardAfterExit();
+    }
     return placed;
 }
 
@@ -56,7 +74,8 @@ bool ClipboardOffersChannels()
     if (wxGetLocalTimeMillis() - Offer().askedAt <= kOfferKeptMs)
         return Offer().offered;
     wxClipboardLocker locker;
-    Remember(!!locker && wxTheClipboard->IsSupported(ChannelsFormat()));
+    Remember(!!locker && (wxTheClipboard->IsSupported(ChannelsFormat()) ||
+                          KeptCopyOffered(nullptr)));
     return Offer().offered;
 }
 
@@ -64,10 +83,16 @@ bool TakeChannelsFromClipboard(std::vector<uint8_t>& block)
 {
     block.clear();
     wxClipboardLocker locker;
-    if (!locker || !wxTheClipboard->IsSupported(ChannelsFormat()))
+    if (!locker)
     {
         Remember(false);
         return false;
+    }
+    if (!wxTheClipboard->IsSupported(ChannelsFormat()))
+    {
+        const bool kept = KeptCopyOffered(&block);
+        Remember(kept);
+        return kept;
     }
     CClipboardData data;
     // Another program may offer the format with no bytes at all, which the

@@ -108,7 +108,15 @@ void CColumnLayout::Show(int column, int fallbackWidth)
 
 std::vector<int> CColumnLayout::StoredOrder() const
 {
-    return VisibleOrder();
+    // Every column at the place it has when shown: the hidden ones where
+    // showing them would put them, the one hidden last shown first.
+    CColumnLayout shown = *this;
+    for (int column : order)
+    {
+        if (!IsVisible(column))
+            shown.Show(column, 1);
+    }
+    return shown.order;
 }
 
 void CColumnLayout::RestoreOrder(const std::vector<int>& stored)
@@ -133,6 +141,7 @@ void CColumnLayout::RestoreOrder(const std::vector<int>& stored)
         std::iota(order.begin(), order.end(), 0);
         if (count > 1)
             std::swap(order[0], order[1]);
+        TuckHiddenColumns();
         return;
     }
     std::vector<int> restored;
@@ -144,4 +153,22 @@ void CColumnLayout::RestoreOrder(const std::vector<int>& stored)
     }
     restored.insert(restored.end(), placed.rbegin(), placed.rend());
     order = std::move(restored);
+    TuckHiddenColumns();
+}
+
+void CColumnLayout::TuckHiddenColumns()
+{
+    // From the right, so that they stay in their order at the front and
+    // showing the first one first puts each back at its place.
+    std::vector<int> hidden;
+    for (int column : order)
+    {
+        if (!IsVisible(column))
+            hidden.push_back(column);
+    }
+    for (auto column = hidden.rbegin(); column != hidden.rend(); ++column)
+    {
+        entries[static_cast<size_t>(*column)].savedPosition = PositionOf(*column);
+        MoveTo(*column, 0);
+    }
 }

@@ -39,8 +39,9 @@ class CColumnLayout
     // (a column that was hidden when the program started).
     void Show(int column, int fallbackWidth);
 
-    // The order as the settings keep it: the visible columns' indices from
-    // left to right.
+    // The order as the settings keep it: every column's index from left to
+    // right, a hidden column at the place showing it would give it, so that
+    // it keeps that place across a restart.
     std::vector<int> StoredOrder() const;
     // The order from the settings: `stored[v]` is the value kept for
     // display position v, -1 when there is none. Positions are read from
@@ -49,6 +50,8 @@ class CColumnLayout
     // left at the front take the remaining columns in their present order.
     // Without any value the number column (1) comes first, then the name
     // column (0), then the rest. The result is always a permutation.
+    // Hidden columns then go to the front, remembering the places they were
+    // stored at.
     void RestoreOrder(const std::vector<int>& stored);
 
   private:
@@ -60,6 +63,8 @@ class CColumnLayout
         int savedPosition = -1;
     };
     bool Valid(int column) const { return column >= 0 && column < Count(); }
+    // Moves the hidden columns to the front, each remembering its place.
+    void TuckHiddenColumns();
 
     std::vector<Entry> entries;
     std::vector<int> order;

@@ -94,7 +94,7 @@ void CQuellorin9750View::NewService()
     if (!added)
     {
         ShowMessage(wxString::FromUTF8(kNotInserted), wxTheApp->GetAppDisplayName(),
-                    wxOK | wxICON_EXCLAMATION, List());
+                    wxOK | wxICON_ERROR, List());
         return;
     }
     // Its row: before the first selected row, else where its slot lies.

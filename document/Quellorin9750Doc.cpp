@@ -6,6 +6,7 @@
 #include "database/SafeFile.h"
 #include "document/EditCommand.h"
 #include "document/EditHistory.h"
+#include "document/ErrorReasons.h"
 #include "document/MessageBox.h"
 #include "languages/Resources.h"
 #include "languages/WindowIds.h"
@@ -36,9 +37,9 @@ namespace
 {
 void ShowError(int textId, const wxString& file, const std::string& reason)
 {
-    ShowMessage(wxString::Format(ResourceString(textId), file, wxString::FromUTF8(reason)),
+    ShowMessage(wxString::Format(ResourceString(textId), file, ReasonText(reason)),
                 wxTheApp ? wxTheApp->GetAppDisplayName() : wxString("Quellorin 9750"),
-                wxOK | wxICON_EXCLAMATION);
+                wxOK | wxICON_ERROR);
 }
 } // namespace
 

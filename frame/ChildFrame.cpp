@@ -174,7 +174,13 @@ void CChildFrame::OnFocusGained()
     AttachSearchPane();
     CMainFrame* frame = Main();
     if (frame)
+    {
         frame->UpdateTitle();
+        // Opened, created or chosen: the panes show this document's records
+        // at once, so that no pane edits a document no longer shown.
+        if (frame->ActiveDocumentWindow() == this)
+            frame->FollowActiveDocumentWindow();
+    }
     if (!firstActivationDone)
     {
         firstActivationDone = true;

@@ -246,7 +246,13 @@ void CMainFrame::CreatePanes()
                          },
                          [this](const CServiceData* service) { ShowServiceInList(service); }});
     for (CPaneFrame* edited : std::initializer_list<CPaneFrame*>{propertiesPane, transponderPane, satellitePane})
+    {
         edited->SetEditedHandler([this](CPaneFrame& which) { PaneEdited(which); });
+        edited->SetActiveDocumentQuery([this]() -> const wxDocument* {
+            CChildFrame* child = ActiveDocumentWindow();
+            return child ? child->Document() : nullptr;
+        });
+    }
 }
 
 void CMainFrame::ShowServiceInList(const CServiceData* service)
@@ -339,9 +345,16 @@ void CMainFrame::SetListCountText(const wxString& text)
         SetStatusText(text, GetStatusBar()->GetFieldsCount() - 1);
 }
 
+void CMainFrame::FollowActiveDocumentWindow()
+{
+    if (ActiveDocumentWindow() != panesWindow.get())
+        ShowPanesForActiveDocument();
+}
+
 void CMainFrame::ShowPanesForActiveDocument()
 {
     CChildFrame* child = ActiveDocumentWindow();
+    panesWindow = child;
     CQuellorin9750Doc* doc = child ? child->Document() : nullptr;
     auto show = [doc](auto* paneWindow, auto* record) {
         paneWindow->SetCurrent(doc, record);

@@ -10,6 +10,7 @@
 #include <wx/aui/aui.h>
 #include <wx/docmdi.h>
 #include <wx/docview.h>
+#include <wx/weakref.h>
 
 #include <memory>
 #include <vector>
@@ -47,6 +48,9 @@ public:
     // Points the three property panes at the active document's current
     // records, or at nothing when no document is active.
     void ShowPanesForActiveDocument();
+    // The active document window may be another one than the panes show
+    // (a tab chosen, a document opened or created): they follow it.
+    void FollowActiveDocumentWindow();
     // A document window is going away: nothing may keep showing the
     // records of its document.
     void WindowClosing(const CQuellorin9750Doc* document);
@@ -129,6 +133,8 @@ private:
     CTransponderWnd* transponderPane = nullptr;
     CSatelliteWnd* satellitePane = nullptr;
     CChannelSucheDlg* searchPane = nullptr;
+    // The document window whose records the panes show.
+    wxWeakRef<wxWindow> panesWindow;
 
     int applicationLook = 219;
     // The Office 2007 colour style that looks 211 to 214 keep.

@@ -6,7 +6,14 @@
 #include <wx/aui/aui.h>
 #include <wx/ribbon/art.h>
 #include <wx/ribbon/bar.h>
+#include <wx/dcmemory.h>
+#include <wx/image.h>
 #include <wx/settings.h>
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -22,7 +29,35 @@ public:
     {
         if (kind == wxRIBBON_BUTTON_NORMAL && (state & wxRIBBON_BUTTONBAR_BUTTON_TOGGLED))
             kind = wxRIBBON_BUTTON_TOGGLE;
+        const bool pressed =
+            (state & (wxRIBBON_BUTTONBAR_BUTTON_TOGGLED | wxRIBBON_BUTTONBAR_BUTTON_ACTIVE_MASK)) != 0;
+        if (!pressed || label.empty() || rect.IsEmpty())
+        {
+            Base::DrawButtonBarButton(dc, wnd, rect, kind, state, label, large, small);
+            return;
+        }
+        // A checked or pressed button's label must read well on the
+        // background the scheme gives it: the button is drawn once without
+        // its label to see that background.
+        wxBitmap behind(rect.width, rect.height, 24);
+        {
+            wxMemoryDC probe(behind);
+            probe.SetBackground(*wxWHITE_BRUSH);
+            probe.Clear();
+            Base::DrawButtonBarButton(probe, wnd, wxRect(rect.GetSize()), kind, state, wxString(),
+                                      large, small);
+        }
+        const wxColour text = ReadableLabelColour(
+            behind.ConvertToImage(), this->GetColour(wxRIBBON_ART_BUTTON_BAR_LABEL_COLOUR));
+        std::vector<std::pair<int, wxColour>> kept;
+        for (int id : {wxRIBBON_ART_BUTTON_BAR_LABEL_COLOUR, wxRIBBON_ART_BUTTON_BAR_LABEL_HIGHLIGHT_COLOUR})
+        {
+            kept.emplace_back(id, this->GetColour(id));
+            this->SetColour(id, text);
+        }
         Base::DrawButtonBarButton(dc, wnd, rect, kind, state, label, large, small);
+        for (const auto& [id, colour] : kept)
+            this->SetColour(id, colour);
     }
     wxRibbonArtProvider* Clone() const override
     {
@@ -31,6 +66,15 @@ public:
         return copy;
     }
 };
+
+double Luminance(const wxColour& c)
+{
+    auto linear = [](unsigned char v) {
+        const double s = v / 255.0;
+        return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(c.Red()) + 0.7152 * linear(c.Green()) + 0.0722 * linear(c.Blue());
+}
 
 wxColour Hex(unsigned long rgb)
 {
@@ -92,6 +136,32 @@ CVisualStyle VisualStyleFor(int look, int office2007Style)
         return style;
     }
     }
+}
+
+double ContrastRatio(const wxColour& a, const wxColour& b)
+{
+    const double la = Luminance(a);
+    const double lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+wxColour ReadableLabelColour(const wxImage& behind, const wxColour& own)
+{
+    // The band across the middle, where a label beside or under its icon stands.
+    const int top = behind.GetHeight() / 3;
+    const int bottom = std::max(top + 1, behind.GetHeight() * 2 / 3);
+    auto worst = [&](const wxColour& text) {
+        double ratio = 21.0;
+        for (int y = top; y < bottom && y < behind.GetHeight(); ++y)
+            for (int x = behind.GetWidth() / 4; x < behind.GetWidth() * 3 / 4; ++x)
+                ratio = std::min(ratio, ContrastRatio(text, wxColour(behind.GetRed(x, y),
+                                                                     behind.GetGreen(x, y),
+                                                                     behind.GetBlue(x, y))));
+        return ratio;
+    };
+    if (worst(own) >= kReadableContrast)
+        return own;
+    return worst(*wxBLACK) >= worst(*wxWHITE) ? *wxBLACK : *wxWHITE;
 }
 
 void ApplyRibbonStyle(const CVisualStyle& style, wxRibbonBar& ribbon)

@@ -6,6 +6,7 @@
 #include <wx/colour.h>
 
 class wxAuiManager;
+class wxImage;
 class wxAuiMDIParentFrame;
 class wxRibbonBar;
 
@@ -43,5 +44,13 @@ CVisualStyle VisualStyleFor(int look, int office2007Style);
 // yet takes a new drawing on all its pages, so a look change makes a new
 // ribbon.
 void ApplyRibbonStyle(const CVisualStyle& style, wxRibbonBar& ribbon);
+// Text at least this contrast ratio from its background reads well.
+constexpr double kReadableContrast = 4.5;
+// The contrast ratio of two colours, 1 to 21, from their relative luminance.
+double ContrastRatio(const wxColour& a, const wxColour& b);
+// The label colour for a button drawn over `behind`: its own where it reads
+// well there, else black or white.
+wxColour ReadableLabelColour(const wxImage& behind, const wxColour& own);
+
 // Applies a style to the dock manager and the document tabs.
 void ApplyDockingStyle(const CVisualStyle& style, wxAuiManager& docking, wxAuiMDIParentFrame& frame);

@@ -169,6 +169,22 @@ inline constexpr int IDS_OPEN_FAILED = 901;  // file, reason: cannot be read
 inline constexpr int IDS_SAVE_REFUSED = 902; // file, reason: the tables cannot be stored
 inline constexpr int IDS_SAVE_FAILED = 903;  // file, reason: cannot be written
 inline constexpr int IDS_ASK_TO_SAVE = 904;  // document name
+// Why a file was refused or could not be read or written: the detail line
+// of the messages above.
+inline constexpr int IDS_REASON_SHORT_FILE = 970;
+inline constexpr int IDS_REASON_LENGTH = 971;
+inline constexpr int IDS_REASON_BODY_LENGTH = 972;
+inline constexpr int IDS_REASON_MEMORY = 973;
+inline constexpr int IDS_REASON_DAMAGED = 974;
+inline constexpr int IDS_REASON_CHECKSUM = 975;
+inline constexpr int IDS_REASON_TOO_LARGE = 976;
+inline constexpr int IDS_REASON_CHANGED = 977;
+inline constexpr int IDS_REASON_NOTHING = 978;
+inline constexpr int IDS_REASON_NOT_COMPRESSED = 979;
+inline constexpr int IDS_REASON_INCOMPRESSIBLE = 980;
+inline constexpr int IDS_REASON_CANNOT_OPEN = 981;  // the system's reason
+inline constexpr int IDS_REASON_CANNOT_READ = 982;  // the system's reason
+inline constexpr int IDS_REASON_CANNOT_WRITE = 983; // the system's reason
 // The framework's prompt for a number outside the allowed range (minimum, maximum), under
 // the framework's own id for it.
 inline constexpr int IDS_NUMBER_RANGE_PROMPT = 61715;
@@ -356,6 +372,7 @@ inline constexpr int kRequiredStringIds[] = {
     902, 903, 904, 906, 907, 950, 951, 952, 953, 954, IDS_NUMBER_RANGE_PROMPT,
     IDS_PASTE_REPORT, IDS_PASTE_NO_SATELLITE, IDS_PASTE_NO_TRANSPONDER_SLOT,
     IDS_PASTE_NO_CHANNEL_SLOT, IDS_PASTE_INCOMPLETE, IDS_PASTE_OTHER_LIST,
+    970, 971, 972, 973, 974, 975, 976, 977, 978, 979, 980, 981, 982, 983,
 };
 
 // The dialog templates and the controls each must carry.

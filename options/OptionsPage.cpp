@@ -5,10 +5,13 @@
 #include "languages/Resources.h"
 #include "options/PageHeader.h"
 
+#include <algorithm>
+
 #include <wx/filename.h>
 #include <wx/hyperlink.h>
 #include <wx/log.h>
 #include <wx/sizer.h>
+#include <wx/statbox.h>
 #include <wx/stattext.h>
 #include <wx/stdpaths.h>
 #include <wx/xml/xml.h>
@@ -26,6 +29,33 @@ void PointLinksAtDocumentation(wxWindow& window)
         else
             PointLinksAtDocumentation(*child);
     }
+}
+// A box is at least as wide as its caption, whatever the language: GTK
+// cuts a caption wider than its frame at both ends.
+void WidenBoxesToTheirCaptions(wxSizer& sizer)
+{
+    if (auto* boxed = dynamic_cast<wxStaticBoxSizer*>(&sizer))
+    {
+        wxStaticBox* box = boxed->GetStaticBox();
+        // Room for the frame's corners on both sides of the caption.
+        const int needed = box->GetTextExtent(box->GetLabelText()).x + 4 * box->GetCharWidth();
+        const wxSize min = boxed->GetMinSize();
+        if (min.x < needed)
+            boxed->SetMinSize(needed, min.y);
+    }
+    for (wxSizerItem* item : sizer.GetChildren())
+    {
+        if (wxSizer* inner = item->GetSizer())
+            WidenBoxesToTheirCaptions(*inner);
+    }
+}
+
+void WidenBoxesToTheirCaptions(wxWindow& window)
+{
+    if (wxSizer* sizer = window.GetSizer())
+        WidenBoxesToTheirCaptions(*sizer);
+    for (wxWindow* child : window.GetChildren())
+        WidenBoxesToTheirCaptions(*child);
 }
 } // namespace
 
@@ -55,6 +85,7 @@ COptionsPage::COptionsPage(wxWindow* book, int templateId, int headerTextId, con
     {
         sizer->Add(content, 1, wxEXPAND | wxALL, 10);
         PointLinksAtDocumentation(*content);
+        WidenBoxesToTheirCaptions(*content);
     }
     SetSizer(sizer);
 }
@@ -68,6 +99,11 @@ void COptionsPage::Embolden(int id, int weight, double scale)
         font.SetFractionalPointSize(font.GetFractionalPointSize() * scale);
         text->SetFont(font);
         text->InvalidateBestSize();
+        // The size the text was made with would cut it in the larger font,
+        // and the toolkit tells the new one only once the text is shown.
+        const wxSize needed = text->GetTextExtent(text->GetLabelText());
+        text->SetMinSize(wxSize(std::max(needed.x, text->GetBestSize().x),
+                                std::max(needed.y, text->GetBestSize().y)));
     }
 }
 

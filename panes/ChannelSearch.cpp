@@ -3,6 +3,7 @@
 
 #include "channellist/ChannelCells.h"
 #include "database/ChannelDatabase.h"
+#include "database/DisplayText.h"
 #include "database/RecordText.h"
 #include "database/Utf8.h"
 
@@ -156,7 +157,7 @@ std::string CChannelSearch::CellText(const CChannelDatabase& db, int row, int co
     case kColNumber:
         return std::to_string(rows[static_cast<size_t>(row)].number);
     case kColName:
-        return ServiceName(*s);
+        return DisplayText(ServiceName(*s));
     case kColListKind:
         return ListKindName(*s);
     case kColSatellite:

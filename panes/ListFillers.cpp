@@ -1,6 +1,7 @@
 // Fill the panes' lists from a document's tables.
 #include "panes/ListFillers.h"
 
+#include "database/DisplayText.h"
 #include "database/RecordText.h"
 #include "database/SatelliteDataArray.h"
 #include "database/TransponderDataArray.h"
@@ -38,7 +39,7 @@ void FillSatelliteList(const CSatelliteDataArray& satellites, CComboBoxExProp& l
         // The receiver erases flash to 0xFF: such a name is an empty slot.
         if (satellite.bytes[CSatelliteData::kNameOffset] == 0xFF)
             continue;
-        const wxString label = wxString::FromUTF8(SatelliteLabel(satellite));
+        const wxString label = wxString::FromUTF8(DisplayText(SatelliteLabel(satellite)));
         if (label.empty() || label[0] == wxUniChar(0xFFFF))
             continue;
         entries.emplace_back(label, i);

@@ -50,6 +50,12 @@ class CPaneFrame : public wxPanel
     // Told after the pane changed a record of its document, so that the
     // other panes can show what changed.
     void SetEditedHandler(std::function<void(CPaneFrame&)> handler) { edited = std::move(handler); }
+    // Tells which document the active document window shows: the pane
+    // edits no other.
+    void SetActiveDocumentQuery(std::function<const wxDocument*()> query)
+    {
+        activeDocument = std::move(query);
+    }
 
   protected:
     // Creates the grid, its properties (AddProperties), the toolbar and the
@@ -87,6 +93,10 @@ class CPaneFrame : public wxPanel
         if (edited)
             edited(*this);
     }
+    bool IsActiveDocument(const wxDocument* doc) const
+    {
+        return doc && (!activeDocument || activeDocument() == doc);
+    }
 
   private:
     void OnPropertyChanged(wxPropertyGridEvent& event);
@@ -99,6 +109,7 @@ class CPaneFrame : public wxPanel
     wxColour groupBackground;
     bool spareButtons;
     std::function<void(CPaneFrame&)> edited;
+    std::function<const wxDocument*()> activeDocument;
     // What every property showed when the grid was built.
     std::vector<std::pair<wxPGProperty*, wxVariant>> builtValues;
 };

@@ -1,8 +1,11 @@
 // The service properties pane.
 #include "panes/PropertiesWnd.h"
 
+#include "channellist/ChannelCells.h"
+#include "database/DisplayText.h"
 #include "database/RecordText.h"
 #include "document/RecordEvents.h"
+#include "document/ViewRequests.h"
 #include "languages/Resources.h"
 #include "panes/ComboBoxExProp.h"
 #include "panes/ListFillers.h"
@@ -84,7 +87,7 @@ void CPropertiesWnd::ShowRecord()
         FillTransponders(-1);
         List(kTransponder)->SelectByValue(-1);
     }
-    grid->SetPropertyValue(Item(kName), wxString::FromUTF8(ServiceName(service)));
+    grid->SetPropertyValue(Item(kName), wxString::FromUTF8(DisplayText(ServiceName(service))));
     grid->SetPropertyValue(Item(kServiceId),
                            wxString::Format("%u", static_cast<unsigned>(service.serviceId())));
     grid->SetPropertyValue(Item(kMarked), service.marked());
@@ -124,6 +127,20 @@ bool CPropertiesWnd::Write(const std::function<void(CServiceData&)>& change)
     return EditRecord(IDS_STEP_CHANGE_CHANNEL, &CChannelDatabase::services, change);
 }
 
+void CPropertiesWnd::FollowMovedService()
+{
+    CQuellorin9750Doc* doc = Document();
+    if (!doc || !RecordStillThere())
+        return;
+    const CTransponderData* t = ShownTransponder(doc->Db(), *record);
+    if (!t)
+        return;
+    doc->currentService = record;
+    doc->currentTransponder = t;
+    doc->currentSatellite = doc->Db().satellites.SatelliteOf(*t);
+    SendShowPanes(this);
+}
+
 void CPropertiesWnd::ShowRecordLater()
 {
     CallAfter([this] { ShowRecord(); });
@@ -131,7 +148,8 @@ void CPropertiesWnd::ShowRecordLater()
 
 void CPropertiesWnd::PropertyChanged(int itemId, wxPGProperty& property)
 {
-    if (!record || !Document())
+    // A pane left on a document that is no longer shown edits nothing.
+    if (!record || !IsActiveDocument(Document()))
         return;
     if (!RecordStillThere())
     {
@@ -161,13 +179,20 @@ void CPropertiesWnd::PropertyChanged(int itemId, wxPGProperty& property)
             ShowRecordLater();
             return;
         }
-        Write([t](CServiceData& s) { s.setTransponderIndex(t); });
+        if (Write([t](CServiceData& s) { s.setTransponderIndex(t); }))
+            CallAfter([this] { FollowMovedService(); });
         break;
     }
     case kName:
-        Write([text = property.GetValueAsString()](CServiceData& s)
-              { SetServiceName(s, std::string(text.utf8_str())); });
+    {
+        // The pane shows control characters as pictures: a name the user
+        // left as shown keeps its stored bytes.
+        const std::string text(property.GetValueAsString().utf8_str());
+        if (text == DisplayText(ServiceName(*record)))
+            return;
+        Write([text](CServiceData& s) { SetServiceName(s, text); });
         break;
+    }
     case kServiceId:
     {
         // Service id 0 marks an empty slot: the channel would drop out of
@@ -179,6 +204,8 @@ void CPropertiesWnd::PropertyChanged(int itemId, wxPGProperty& property)
             return;
         }
         Write([id](CServiceData& s) { s.setServiceId(id); });
+        // The field takes five digits, the receiver 16 bits: show what was stored.
+        ShowRecordLater();
         break;
     }
     case kScrambled:

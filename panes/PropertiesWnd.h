@@ -42,4 +42,7 @@ class CPropertiesWnd : public CPropertyPane<CServiceData>
     bool Write(const std::function<void(CServiceData&)>& change);
     // The grid shows the record as it is, once the grid's event is over.
     void ShowRecordLater();
+    // The channel moved to another transponder: the document's current
+    // transponder and satellite become its new ones, and the panes show them.
+    void FollowMovedService();
 };

@@ -104,7 +104,7 @@ template <class Record> class CPropertyPane : public CPaneFrame
     {
         CQuellorin9750Doc* d = Document();
         const Record* shown = record;
-        if (!d || !shown)
+        if (!IsActiveDocument(d) || !shown)
             return false;
         return d->Edit(
             ResourceString(stepName),

@@ -1,6 +1,7 @@
 // The satellite pane.
 #include "panes/SatelliteWnd.h"
 
+#include "database/DisplayText.h"
 #include "database/RecordText.h"
 #include "document/RecordEvents.h"
 #include "languages/Resources.h"
@@ -53,7 +54,7 @@ void CSatelliteWnd::ShowRecord()
     grid->Freeze();
     RestoreBuiltValues();
     ResetSides();
-    grid->SetPropertyValue(Item(kName), wxString::FromUTF8(SatelliteName(satellite)));
+    grid->SetPropertyValue(Item(kName), wxString::FromUTF8(DisplayText(SatelliteName(satellite))));
     grid->SetPropertyValue(Item(kPosition),
                            wxString::FromUTF8(PositionValueText(satellite.position())));
     List(kSide)->SelectByValue(satellite.westFlag() ? 1 : 0);
@@ -84,16 +85,19 @@ void CSatelliteWnd::ClearRecord()
 
 void CSatelliteWnd::PropertyChanged(int itemId, wxPGProperty& property)
 {
-    if (!record || !Document() || itemId != kName)
+    if (!record || !IsActiveDocument(Document()) || itemId != kName)
         return;
     if (!RecordStillThere())
     {
         CallAfter([this] { ClearRecord(); });
         return;
     }
+    // A name left as shown (controls as pictures) keeps its stored bytes.
+    const std::string text(property.GetValueAsString().utf8_str());
+    if (text == DisplayText(SatelliteName(*record)))
+        return;
     EditRecord(IDS_STEP_CHANGE_SATELLITE, &CChannelDatabase::satellites,
-               [text = std::string(property.GetValueAsString().utf8_str())](CSatelliteData& s)
-               { SetSatelliteName(s, text); });
+               [text](CSatelliteData& s) { SetSatelliteName(s, text); });
     CRecordChangedEvent changed(UM_SATELLITE_CHANGED, record);
     PostToDocumentWindow(Document(), changed);
     Edited();

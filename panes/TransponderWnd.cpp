@@ -94,7 +94,8 @@ bool CTransponderWnd::Write(const std::function<void(CTransponderData&)>& change
 
 void CTransponderWnd::PropertyChanged(int itemId, wxPGProperty& property)
 {
-    if (!record || !Document())
+    // A pane left on a document that is no longer shown edits nothing.
+    if (!record || !IsActiveDocument(Document()))
         return;
     if (!RecordStillThere())
     {
@@ -126,6 +127,12 @@ void CTransponderWnd::PropertyChanged(int itemId, wxPGProperty& property)
     default:
         return;
     }
+    // The fields take five digits, the receiver 16 bits: show what was stored.
+    if (itemId != kPlane)
+        CallAfter([this] {
+            SetRecordChanged(true);
+            ShowRecord();
+        });
     CRecordChangedEvent changed(UM_TRANSPONDER_CHANGED, record);
     PostToDocumentWindow(Document(), changed);
     Edited();

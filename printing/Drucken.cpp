@@ -59,6 +59,13 @@ void CDrucken::OnPreparePrinting()
 
 wxSize CDrucken::LogicalPage() const
 {
+    // The paper in millimetres is the same for the preview and the printer,
+    // whatever resolution each rounds its pixels at.
+    int widthMM = 0, heightMM = 0;
+    GetPageSizeMM(&widthMM, &heightMM);
+    if (widthMM > 0 && heightMM > 0)
+        return {static_cast<int>(widthMM * kPrinterDpi / 25.4),
+                static_cast<int>(heightMM * kPrinterDpi / 25.4)};
     int width = 0, height = 0;
     GetPageSizePixels(&width, &height);
     int ppiX = 0, ppiY = 0;
@@ -69,24 +76,42 @@ wxSize CDrucken::LogicalPage() const
             static_cast<int>(static_cast<long long>(height) * kPrinterDpi / ppiY)};
 }
 
-wxFont CDrucken::PrintFont(wxDC& dc) const
+namespace
 {
-    wxFont base = dc.GetFont().IsOk() ? dc.GetFont() : *wxNORMAL_FONT;
+int LineOf(wxDC& dc)
+{
+    wxCoord width = 0, height = 0, descent = 0, leading = 0;
+    dc.GetTextExtent("Ag", &width, &height, &descent, &leading);
+    return height + leading;
+}
+} // namespace
+
+int CDrucken::LineHeight(wxDC& dc) const
+{
     int screenX = 0, screenY = 0, printerX = 0, printerY = 0;
     GetPPIScreen(&screenX, &screenY);
     GetPPIPrinter(&printerX, &printerY);
     if (screenY <= 0 || printerY <= 0)
-        return base;
-    // The toolkit sizes fonts for the screen on a printer's page and on a
-    // preview's bitmap alike: grow the font to its size on paper.
+    {
+        dc.SetFont(*wxNORMAL_FONT);
+        return LineOf(dc);
+    }
+    // The font's line on the screen, grown to the page's pixels: the same
+    // for a preview's small bitmap and the printer's page, so that both
+    // break the pages at the same rows.
     wxScreenDC screen;
-    screen.SetFont(base);
-    const int onScreen = screen.GetCharHeight();
+    screen.SetFont(*wxNORMAL_FONT);
+    return (LineOf(screen) * kPrinterDpi + screenY - 1) / screenY;
+}
+
+wxFont CDrucken::PrintFont(wxDC& dc) const
+{
+    wxFont base = *wxNORMAL_FONT;
+    // Each device sizes fonts its own way: fit the font to the line.
     dc.SetFont(base);
-    const int onPage = dc.GetCharHeight();
-    if (onScreen > 0 && onPage > 0)
-        base.SetFractionalPointSize(base.GetFractionalPointSize() * onScreen * kPrinterDpi /
-                                    screenY / onPage);
+    const int onPage = LineOf(dc);
+    if (lineHeight > 0 && onPage > 0)
+        base.SetFractionalPointSize(base.GetFractionalPointSize() * lineHeight / onPage);
     return base;
 }
 
@@ -100,6 +125,8 @@ void CDrucken::PrepareDC(wxDC& dc)
     if (page.x > 0 && page.y > 0)
         dc.SetUserScale(static_cast<double>(dcWidth) / page.x,
                         static_cast<double>(dcHeight) / page.y);
+    if (lineHeight <= 0)
+        lineHeight = LineHeight(dc);
     if (!font.IsOk())
         font = PrintFont(dc);
     dc.SetFont(font);
@@ -117,11 +144,13 @@ bool CDrucken::Begin()
         return false;
     PrepareDC(*dc);
     const wxSize page = LogicalPage();
-    wxCoord textWidth = 0, textHeight = 0, descent = 0, leading = 0;
-    dc->GetTextExtent("Ag", &textWidth, &textHeight, &descent, &leading);
     scale = CPageScale::Of(page.x, page.y);
     filter = std::make_unique<CPrintFilter>(doc->Db(), job.selection);
-    pages.Paginate(doc->Db(), *filter, LinesPerPage(page.y, textHeight + leading));
+    // Every row is one line high, whatever its name holds; the footer stays
+    // on the page.
+    pages.Paginate(doc->Db(), *filter,
+                   std::min(LinesPerPage(page.y, lineHeight),
+                            RowsAboveFooter(scale, page.y, lineHeight)));
     begun = true;
     return true;
 }
@@ -162,24 +191,62 @@ bool CDrucken::OnPrintPage(int page)
                                pages,
                                scale,
                                texts,
-                               [dc](const std::string& text)
-                               {
-                                   wxCoord w = 0, h = 0;
-                                   dc->GetTextExtent(wxString::FromUTF8(text), &w, &h);
-                                   return static_cast<int>(h);
-                               }};
+                               [this](const std::string&) { return lineHeight; }};
     lastPage = BuildPrintedPage(request, page);
+    wxCoord lineWidth = 0, lineHeightDrawn = 0, lineDescent = 0;
+    dc->GetTextExtent("Ag", &lineWidth, &lineHeightDrawn, &lineDescent);
+    const wxCoord lineAscent = lineHeightDrawn - lineDescent;
     for (const CPageText& text : lastPage.texts)
     {
-        const wxString s = wxString::FromUTF8(text.text);
+        const wxString s = Drawable(*dc, wxString::FromUTF8(text.text), lineHeightDrawn);
+        wxCoord width = 0, height = 0, descent = 0;
+        dc->GetTextExtent(s, &width, &height, &descent);
         int x = text.x;
         if (text.align == PrintAlign::Right)
-            x -= dc->GetTextExtent(s).GetWidth();
-        dc->DrawText(s, x, text.y);
+            x -= width;
+        // Every text stands on the line's baseline: a glyph drawn taller
+        // than the font's own (a box for a character the font lacks) would
+        // push the rest of the text down and out of its cell.
+        const int y = text.y + lineAscent - (height - descent);
+        // A glyph the font lacks may be drawn as a tall box: it is cut at
+        // its cell.
+        const bool cut = text.boxRight > text.boxLeft && text.boxHeight > 0;
+        if (cut)
+            dc->SetClippingRegion(text.boxLeft, text.y, text.boxRight - text.boxLeft + 1,
+                                  text.boxHeight);
+        dc->DrawText(s, x, y);
+        if (cut)
+            dc->DestroyClippingRegion();
     }
     for (const CPageLine& line : lastPage.lines)
         dc->DrawLine(line.x1, line.y, line.x2, line.y);
     return true;
+}
+
+wxString CDrucken::Drawable(wxDC& dc, const wxString& text, int fontHeight)
+{
+    wxString out;
+    out.reserve(text.length());
+    for (const wxUniChar c : text)
+    {
+        const wxUint32 code = c.GetValue();
+        if (code < 0x2000)
+        {
+            out += c;
+            continue;
+        }
+        auto known = drawable.find(code);
+        if (known == drawable.end())
+        {
+            // A character no font has is drawn as a box of its code, taller
+            // than the line: it prints as the replacement character instead.
+            wxCoord width = 0, height = 0;
+            dc.GetTextExtent(wxString(c), &width, &height);
+            known = drawable.emplace(code, height <= fontHeight * 3 / 2).first;
+        }
+        out += known->second ? c : wxUniChar(0xFFFD);
+    }
+    return out;
 }
 
 void CDrucken::OnEndPrinting()

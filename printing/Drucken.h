@@ -10,6 +10,7 @@
 #include <wx/prntbase.h>
 
 #include <memory>
+#include <unordered_map>
 
 class IDocumentWindow;
 class CPrintFilter;
@@ -52,6 +53,11 @@ class CDrucken : public wxPrintout
     // page and on the smaller bitmap of a preview alike.
     void PrepareDC(wxDC& dc);
     wxFont PrintFont(wxDC& dc) const;
+    // The height of every row in the page's pixels.
+    int LineHeight(wxDC& dc) const;
+    // The text with each character the printer's fonts cannot draw
+    // replaced by U+FFFD.
+    wxString Drawable(wxDC& dc, const wxString& text, int fontHeight);
     CPrintTexts Texts() const;
 
     CPrintJob job;
@@ -59,7 +65,10 @@ class CDrucken : public wxPrintout
     CPrintPages pages;
     CPageScale scale;
     bool begun = false;
-    // The printer's default font, taken once per job.
+    // The printer's default font fitted to the line, taken once per job.
+    int lineHeight = 0;
     wxFont font;
+    // Whether the font draws a character, measured once per job.
+    std::unordered_map<wxUint32, bool> drawable;
     CPrintedPage lastPage;
 };

@@ -2,6 +2,7 @@
 #include "printing/PrintSelection.h"
 
 #include "database/ChannelDatabase.h"
+#include "database/DisplayText.h"
 #include "database/Position.h"
 #include "database/RecordText.h"
 
@@ -78,13 +79,13 @@ std::string CPrintFilter::Title(const CPrintTitleWords& words) const
     switch (kind)
     {
     case PrintKind::FavouriteList:
-        return words.favouriteList + ": " + selection.favouriteList->name;
+        return words.favouriteList + ": " + DisplayText(selection.favouriteList->name);
     case PrintKind::Transponder:
         return words.transponder + ": " + TransponderLabel(*selection.transponder);
     case PrintKind::Satellite:
-        return words.satellite + ": " + SatelliteLabel(*selection.satellite);
+        return words.satellite + ": " + DisplayText(SatelliteLabel(*selection.satellite));
     case PrintKind::Network:
-        return words.provider + ": " + NetworkName(*selection.network);
+        return words.provider + ": " + DisplayText(NetworkName(*selection.network));
     case PrintKind::All:
         break;
     }

@@ -3,8 +3,10 @@
 
 #include "channellist/ChannelCells.h"
 #include "database/ChannelDatabase.h"
+#include "database/DisplayText.h"
 #include "database/RecordText.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace
@@ -31,6 +33,8 @@ constexpr int kServiceIdTitleX = 4230;
 constexpr int kServiceIdX = 4530;
 constexpr int kScrambledTitleX = 4560;
 constexpr int kScrambledX = 4640;
+// Room between a left-aligned cell and the next column.
+constexpr int kCellGap = 15;
 
 // The lines under the column titles; the two number columns share one.
 constexpr CPageLine kTitleLines[] = {
@@ -54,6 +58,14 @@ std::string PrintHeading(const CPrintFilter& filter, const CPrintTexts& texts)
            filter.Title(texts.titleWords);
 }
 
+int RowsAboveFooter(const CPageScale& scale, int pageHeight, int lineHeight)
+{
+    if (lineHeight <= 0)
+        return 1;
+    // The footer: a gap, its line, a gap and one line of text.
+    return std::max(1, (pageHeight - scale.Y(kRowsY) - 2 * kFooterGap - lineHeight) / lineHeight);
+}
+
 CPrintedPage BuildPrintedPage(const CPageRequest& request, int page)
 {
     const CPageScale& scale = request.scale;
@@ -62,9 +74,22 @@ CPrintedPage BuildPrintedPage(const CPageRequest& request, int page)
     auto text = [&out](int x, int y, std::string s, PrintAlign align) {
         out.texts.push_back({x, y, std::move(s), align});
     };
+    // A row's cell: cut to its column (page units) and the row's height.
+    int rowHeight = 0;
+    auto cell = [&](int x, int y, std::string s, PrintAlign align, int left, int right) {
+        text(x, y, std::move(s), align);
+        CPageText& added = out.texts.back();
+        added.boxLeft = scale.X(left);
+        added.boxRight = scale.X(right);
+        added.boxHeight = rowHeight;
+    };
 
-    text(scale.X(kLeft), scale.Y(kHeadingY), PrintHeading(request.filter, texts), PrintAlign::Left);
     const int titlesY = scale.Y(kTitlesY);
+    text(scale.X(kLeft), scale.Y(kHeadingY), PrintHeading(request.filter, texts), PrintAlign::Left);
+    // The heading holds a name too: it stays above the column titles.
+    out.texts.back().boxLeft = scale.X(kLeft);
+    out.texts.back().boxRight = scale.X(kFooterRight);
+    out.texts.back().boxHeight = titlesY - scale.Y(kHeadingY);
     text(scale.X(kRowNumberX), titlesY, "#", PrintAlign::Right);
     text(scale.X(kChannelNumberX), titlesY, texts.channelNumber, PrintAlign::Right);
     text(scale.X(kNameX), titlesY, texts.name, PrintAlign::Left);
@@ -87,21 +112,27 @@ CPrintedPage BuildPrintedPage(const CPageRequest& request, int page)
         for (const CPrintRow& row : out.rows)
         {
             const CServiceData& s = db.services[row.serviceIndex];
-            const std::string name = ServiceName(s);
-            text(scale.X(kRowNumberX), y, Number4(row.number), PrintAlign::Right);
-            text(scale.X(kChannelNumberX), y, Number4(static_cast<int>(s.channelNumber())),
-                 PrintAlign::Right);
-            text(scale.X(kNameX), y, name, PrintAlign::Left);
+            const std::string name = DisplayText(ServiceName(s));
+            rowHeight = request.textHeight(name);
+            // Five-digit row numbers reach into the margin.
+            cell(scale.X(kRowNumberX), y, Number4(row.number), PrintAlign::Right, 0, kRowNumberX);
+            cell(scale.X(kChannelNumberX), y, Number4(static_cast<int>(s.channelNumber())),
+                 PrintAlign::Right, kRowNumberX, kChannelNumberX);
+            cell(scale.X(kNameX), y, name, PrintAlign::Left, kNameX, kSatelliteX - kCellGap);
             if (const CTransponderData* t = ShownTransponder(db, s))
             {
                 const CSatelliteData* satellite = db.satellites.SatelliteOf(*t);
-                text(scale.X(kSatelliteX), y, satellite ? SatelliteName(*satellite) : std::string(),
-                     PrintAlign::Left);
-                text(scale.X(kTransponderX), y, TransponderLabel(*t), PrintAlign::Left);
+                cell(scale.X(kSatelliteX), y,
+                     satellite ? DisplayText(SatelliteName(*satellite)) : std::string(),
+                     PrintAlign::Left, kSatelliteX, kTransponderX - kCellGap);
+                cell(scale.X(kTransponderX), y, TransponderLabel(*t), PrintAlign::Left,
+                     kTransponderX, kServiceIdTitleX - kCellGap);
             }
-            text(scale.X(kServiceIdX), y, ServiceIdText(s), PrintAlign::Right);
-            text(scale.X(kScrambledX), y, ScrambledText(s), PrintAlign::Right);
-            y += request.textHeight(name);
+            cell(scale.X(kServiceIdX), y, ServiceIdText(s), PrintAlign::Right, kServiceIdTitleX,
+                 kServiceIdX);
+            cell(scale.X(kScrambledX), y, ScrambledText(s), PrintAlign::Right, kScrambledTitleX,
+                 kScrambledX);
+            y += rowHeight;
         }
     }
 

@@ -24,6 +24,11 @@ struct CPageText
     int y;
     std::string text;
     PrintAlign align;
+    // The box the text is cut to (a table cell, one row high): whatever a
+    // name holds, it never reaches a neighbour. Zero wide: not cut.
+    int boxLeft = 0;
+    int boxRight = 0;
+    int boxHeight = 0;
 };
 
 struct CPageLine
@@ -59,7 +64,7 @@ struct CPrintedPage
     int footerLineY = 0;
 };
 
-// The height a text takes in device pixels, as the printer draws it.
+// The height of a printed row in device pixels.
 using TextHeight = std::function<int(const std::string& text)>;
 
 struct CPageRequest
@@ -74,6 +79,10 @@ struct CPageRequest
 
 // Page `page` (from 1) as the tables are now.
 CPrintedPage BuildPrintedPage(const CPageRequest& request, int page);
+
+// Rows of `lineHeight` device pixels that fit between the column titles and
+// a footer that still ends on a page `pageHeight` pixels high.
+int RowsAboveFooter(const CPageScale& scale, int pageHeight, int lineHeight);
 
 // The heading: the list's name and the selected record's title.
 std::string PrintHeading(const CPrintFilter& filter, const CPrintTexts& texts);

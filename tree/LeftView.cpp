@@ -3,6 +3,7 @@
 #include "tree/LeftView.h"
 
 #include "database/DatabaseDelta.h"
+#include "database/DisplayText.h"
 #include "database/RecordText.h"
 #include "document/ChannelList.h"
 #include "document/DocumentHints.h"
@@ -257,12 +258,20 @@ void CLeftView::OnUpdate(wxView*, wxObject* hint)
         // was chosen before or after it.
         CChoice stepChoice;
         const bool ownStep = StepChoice(stepChoice);
+        const CServiceData* highlighted = highlightedService;
         // Only the services changed, and with them no satellite's being in
         // use: the nodes stay as they are.
         if (docHint->tables & ~static_cast<unsigned>(CDatabaseDelta::kServiceTable))
             RebuildInPlace(ownStep ? &stepChoice : nullptr);
         else
             ChooseAgain(ownStep ? stepChoice : Choice());
+        // The chosen channel's lists stand out as its favourites are now,
+        // as a fresh click on it would show them.
+        const CServiceDataArray& services = Document()->Db().services;
+        highlightedService =
+            highlighted && services.Contains(highlighted) && highlighted->IsUsed() ? highlighted
+                                                                                   : nullptr;
+        PaintFavourites();
         break;
     }
     default:
@@ -322,7 +331,7 @@ void CLeftView::BuildNodes()
     {
         const std::string name = NetworkName(db.networks[i]);
         if (!name.empty())
-            tree->AppendItem(providersRoot, wxString::FromUTF8(name), -1, -1,
+            tree->AppendItem(providersRoot, wxString::FromUTF8(DisplayText(name)), -1, -1,
                              new CNodeData(0, &db.networks[i]));
     }
     SortProviders();

@@ -1,6 +1,7 @@
 // The label of a satellite node.
 #include "tree/SatelliteTreeLabel.h"
 
+#include "database/DisplayText.h"
 #include "database/RecordText.h"
 #include "database/SatelliteData.h"
 
@@ -24,7 +25,7 @@ std::string SatelliteTreeLabel(const CSatelliteData& satellite,
         p = position + pad;
         width = measure(p);
     }
-    const std::string name = SatelliteName(satellite);
+    const std::string name = DisplayText(SatelliteName(satellite));
     if (p.empty() || name.empty())
         return {};
     return p + " " + name;

@@ -90,7 +90,7 @@ void CLeftView::OnNewTransponder(wxCommandEvent&)
     const int satelliteIndex = doc->Db().satellites.IndexOf(satellite);
     if (satelliteIndex < 0)
     {
-        ShowMessage(kNoSatellite, wxTheApp->GetAppDisplayName(), wxOK, tree);
+        ShowMessage(kNoSatellite, wxTheApp->GetAppDisplayName(), wxOK | wxICON_ERROR, tree);
         return;
     }
     // Vertical 1 MHz at 1 kS/s: a transponder the user then tunes in the pane.
@@ -103,7 +103,7 @@ void CLeftView::OnNewTransponder(wxCommandEvent&)
               });
     if (!created)
     {
-        ShowMessage(kNoFreeTransponder, wxTheApp->GetAppDisplayName(), wxOK, tree);
+        ShowMessage(kNoFreeTransponder, wxTheApp->GetAppDisplayName(), wxOK | wxICON_ERROR, tree);
         return;
     }
     wxTreeItemId satelliteNode;

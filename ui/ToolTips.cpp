@@ -4,6 +4,8 @@
 #include "languages/Resources.h"
 #include "languages/WindowIds.h"
 
+#include <wx/app.h>
+#include <wx/evtloop.h>
 #include <wx/ribbon/bar.h>
 #include <wx/ribbon/buttonbar.h>
 #include <wx/toolbar.h>
@@ -73,6 +75,13 @@ namespace
 // handles the move; this runs after it and puts in what the settings ask for.
 void ShowHoveredToolTip(wxRibbonButtonBar* bar, const ToolTipTitle& title)
 {
+    // While a dialog or a menu runs its own loop the tip would stand above it.
+    const wxEventLoopBase* running = wxEventLoopBase::GetActive();
+    if (running && wxTheApp && running != wxTheApp->GetMainLoop())
+    {
+        bar->UnsetToolTip();
+        return;
+    }
     wxRibbonButtonBarButtonBase* hovered = bar->GetHoveredItem();
     const int command = hovered ? CommandIdOf(bar->GetItemId(hovered)) : 0;
     const wxString tip = hovered ? CommandToolTip(command, title ? title(command) : wxString()) : wxString();
@@ -95,6 +104,14 @@ void InstallOnButtonBars(wxWindow& window, const ToolTipTitle& title)
             };
             bar->Bind(wxEVT_MOTION, refresh);
             bar->Bind(wxEVT_ENTER_WINDOW, refresh);
+            // A pressed button may open a dialog or a menu: its tip goes first.
+            auto hide = [bar](wxMouseEvent& event)
+            {
+                event.Skip();
+                bar->UnsetToolTip();
+            };
+            bar->Bind(wxEVT_LEFT_DOWN, hide);
+            bar->Bind(wxEVT_LEAVE_WINDOW, hide);
         }
         else
         {

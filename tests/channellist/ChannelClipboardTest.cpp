@@ -48,6 +48,12 @@ protected:
     void SetUp() override
     {
         AppFixture::SetUp();
+        // The kept copy of the last channels copied goes to a runtime folder
+        // of the test's own, shared with the editors it starts.
+        wxString runtime;
+        if (!wxGetEnv("QUELLORIN_TEST_RUNTIME_DIR", &runtime))
+            runtime = tempDir;
+        wxSetEnv("XDG_RUNTIME_DIR", runtime);
         ASSERT_TRUE(Start());
     }
 
@@ -88,6 +94,19 @@ protected:
         return doc;
     }
 };
+
+// The keys as the toolkit hands them up from the list's window that has the
+// focus. (Real key presses would reach whichever test's window lies under
+// the mouse on the shared display.)
+void PressCtrl(wxWindow* focused, int key)
+{
+    wxKeyEvent event(wxEVT_CHAR_HOOK);
+    event.m_keyCode = key;
+    event.SetControlDown(true);
+    event.SetEventObject(focused);
+    event.ResumePropagation(wxEVENT_PROPAGATE_MAX);
+    focused->GetEventHandler()->ProcessEvent(event);
+}
 
 TEST_F(Clipboard, CopyLeavesTheBlockOfTheSelectedChannelsWithTheirTransponderAndSatellite)
 {
@@ -267,19 +286,6 @@ TEST_F(Clipboard, CutTakesTheChannelsOutAndPutsThemOnTheClipboard)
     EXPECT_EQ(ServiceName(entries.services[1]), "3sat HD");
 }
 
-// The keys as the toolkit hands them up from the list's window that has the
-// focus. (Real key presses would reach whichever test's window lies under
-// the mouse on the shared display.)
-void PressCtrl(wxWindow* focused, int key)
-{
-    wxKeyEvent event(wxEVT_CHAR_HOOK);
-    event.m_keyCode = key;
-    event.SetControlDown(true);
-    event.SetEventObject(focused);
-    event.ResumePropagation(wxEVENT_PROPAGATE_MAX);
-    focused->GetEventHandler()->ProcessEvent(event);
-}
-
 TEST_F(Clipboard, CtrlACtrlCAndCtrlVInTheListSelectCopyAndPaste)
 {
     CQuellorin9750Doc* doc = NewDocument();
@@ -341,9 +347,12 @@ TEST_F(Clipboard, OtherDataOnTheClipboardIsRefused)
     }
     wxMilliSleep(400); // the commands' enabled state asks the clipboard anew
     EXPECT_FALSE(CommandState(ID_EDIT_PASTE).first);
+    // Neither the command nor Ctrl+V runs while there is nothing to paste.
     Command(ID_EDIT_PASTE);
-    ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0].text, "Die im Clipboard vorhandenen Daten sind keine Quellorin Informationen.");
+    ASSERT_FALSE(List()->List()->GetChildren().empty());
+    PressCtrl(List()->List()->GetChildren().back(), 'V');
+    Flush();
+    EXPECT_TRUE(messages.empty());
     EXPECT_FALSE(doc->IsModified());
 }
 
@@ -396,6 +405,99 @@ TEST_F(Clipboard, DISABLED_OtherEditorPastes)
     Command(ID_EDIT_PASTE);
     EXPECT_EQ(RowNames(kTvServices, 2), (std::vector<std::string>{kFromTheFirstEditor[0], kFromTheFirstEditor[1]}));
     EXPECT_EQ(doc->Db().services.CountUsedServices(kTvList), kTvServices + 2);
+}
+
+// An editor that copies two channels and quits: this test program again,
+// started by the test below with only this test.
+TEST_F(Clipboard, DISABLED_EditorCopiesAndQuits)
+{
+    CQuellorin9750Doc* doc = NewDocument();
+    doc->Edit("names", [](CChannelDatabase& db) {
+        SetServiceName(db.services[kZdf], kFromTheFirstEditor[0]);
+        SetServiceName(db.services[k3sat], kFromTheFirstEditor[1]);
+    });
+    SelectSlots(doc, {kZdf, k3sat});
+    Command(ID_EDIT_COPY);
+}
+
+// Runs this test program with only the given (disabled) test and waits for
+// it to end, answering the clipboard's requests meanwhile; its output.
+wxString RunOtherEditor(AppFixture& f, const char* test, int& status)
+{
+    wxProcess other;
+    other.Redirect();
+    bool ended = false;
+    status = -1;
+    other.Bind(wxEVT_END_PROCESS, [&](wxProcessEvent& event) {
+        ended = true;
+        status = event.GetExitCode();
+    });
+    const wxString program = wxStandardPaths::Get().GetExecutablePath();
+    wxString runtime;
+    wxGetEnv("XDG_RUNTIME_DIR", &runtime);
+    wxSetEnv("QUELLORIN_TEST_RUNTIME_DIR", runtime);
+    const long pid = wxExecute(wxString::Format("\"%s\" --gtest_filter=%s --gtest_also_run_disabled_tests",
+                                                program, test),
+                               wxEXEC_ASYNC, &other);
+    wxUnsetEnv("QUELLORIN_TEST_RUNTIME_DIR");
+    if (pid <= 0)
+        return "not started";
+    wxString output;
+    auto drain = [&output](wxInputStream* in) {
+        char buffer[4096];
+        while (in && in->CanRead())
+        {
+            in->Read(buffer, sizeof buffer);
+            if (in->LastRead() == 0)
+                break;
+            output += wxString::FromUTF8(buffer, in->LastRead());
+        }
+    };
+    for (int i = 0; i < 6000 && !ended; ++i)
+    {
+        f.Flush();
+        drain(other.GetInputStream());
+        drain(other.GetErrorStream());
+        wxMilliSleep(10);
+    }
+    if (!ended)
+    {
+        wxProcess::Kill(static_cast<int>(pid), wxSIGKILL);
+        for (int i = 0; i < 500 && !ended; ++i)
+        {
+            f.Flush();
+            wxMilliSleep(10);
+        }
+        return output + "\nthe other editor did not end";
+    }
+    drain(other.GetInputStream());
+    drain(other.GetErrorStream());
+    return output;
+}
+
+TEST_F(Clipboard, ChannelsCopiedInAnEditorThatQuitArePastedInAnother)
+{
+    int status = -1;
+    const wxString output = RunOtherEditor(*this, "Clipboard.DISABLED_EditorCopiesAndQuits", status);
+    ASSERT_EQ(status, 0) << output.utf8_string();
+    ASSERT_NE(output.find("[  PASSED  ] 1 test."), wxString::npos) << output.utf8_string();
+
+    // No program owns the clipboard now; the copy is still offered.
+    CQuellorin9750Doc* doc = NewDocument();
+    List()->SelectServices({});
+    ASSERT_TRUE(CommandState(ID_EDIT_PASTE).first) << "the quit editor's channels are offered";
+    Command(ID_EDIT_PASTE);
+    EXPECT_EQ(RowNames(kTvServices, 2), (std::vector<std::string>{kFromTheFirstEditor[0], kFromTheFirstEditor[1]}));
+    EXPECT_EQ(doc->Db().services.CountUsedServices(kTvList), kTvServices + 2);
+
+    // Once another program owns the clipboard, its data counts, not the kept copy.
+    {
+        wxClipboardLocker locker;
+        ASSERT_TRUE(!!locker);
+        wxTheClipboard->SetData(new wxTextDataObject("Das Erste HD"));
+    }
+    wxMilliSleep(400);
+    EXPECT_FALSE(CommandState(ID_EDIT_PASTE).first);
 }
 
 TEST_F(Clipboard, ChannelsCopiedInOneEditorArePastedInAnotherOnTheSameDisplay)

@@ -87,7 +87,19 @@ TEST(ColumnLayout, HidingAndShowingAColumnPutsItBackWithItsWidth)
     EXPECT_FALSE(layout.IsVisible(3));
     EXPECT_EQ(layout.Width(3), 0);
     EXPECT_EQ(layout.PositionOf(3), 0) << "a hidden column stands in front";
-    EXPECT_EQ(layout.StoredOrder(), (std::vector<int>{1, 0, 2, 4, 5, 6, 7, 8, 9, 10}));
+    EXPECT_EQ(layout.StoredOrder(), (std::vector<int>{1, 0, 2, 3, 4, 5, 6, 7, 8, 9, 10}))
+        << "the hidden column is kept at its place";
+
+    // Restored from that order with the column still hidden, showing it puts
+    // it back there.
+    std::vector<int> hiddenWidths = widths;
+    hiddenWidths[3] = 0;
+    CColumnLayout restarted(hiddenWidths);
+    restarted.RestoreOrder(layout.StoredOrder());
+    EXPECT_EQ(restarted.PositionOf(3), 0);
+    restarted.Show(3, 40);
+    EXPECT_EQ(restarted.Order(), before);
+    EXPECT_EQ(restarted.Width(3), 40);
 
     layout.Show(3, 40);
     EXPECT_EQ(layout.Order(), before);

@@ -109,6 +109,11 @@ TEST_F(ListColumns, WidthsOrderAndHiddenColumnsSurviveARestart)
           HeaderX(View::kColName, table->GetColumnWidth(table->DisplayOf(View::kColName))));
     const int nameWidth = table->Layout().Width(View::kColName);
     EXPECT_GT(nameWidth, table->GetTextExtent("Sky Cinema Premieren HD").x);
+    // Where showing the hidden column now would put it.
+    CColumnLayout shownNow = table->Layout();
+    shownNow.Show(View::kColListKind, 1);
+    const std::vector<int> expectedShown = shownNow.VisibleOrder();
+    ASSERT_NE(expectedShown.front(), View::kColListKind);
     Stop();
 
     Open();
@@ -127,6 +132,7 @@ TEST_F(ListColumns, WidthsOrderAndHiddenColumnsSurviveARestart)
     table->ToggleColumn(View::kColListKind);
     EXPECT_EQ(table->GetColumnCount(), View::kColumnCount);
     EXPECT_GT(table->Layout().Width(View::kColListKind), 0);
+    EXPECT_EQ(table->Layout().VisibleOrder(), expectedShown) << "back at its place, not leftmost";
 }
 
 TEST_F(ListColumns, ADamagedStoredOrderStillShowsEveryColumnOnce)

@@ -28,6 +28,7 @@
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
+#include <wx/evtloop.h>
 #include <wx/hyperlink.h>
 #include <wx/imaglist.h>
 #include <wx/listbook.h>
@@ -393,6 +394,44 @@ TEST_F(OptionsSheet, TooltipChoiceDrivesRibbonAndToolbarTooltips)
                 return wxID_CANCEL;
             });
     toolbar->Destroy();
+}
+
+TEST_F(OptionsSheet, APressedRibbonButtonTakesItsTooltipAwayBeforeADialogOpens)
+{
+    ASSERT_FALSE(RibbonToolTip(ID_OPTIONS).empty());
+    wxRibbonButtonBar* bar = nullptr;
+    std::vector<wxWindow*> windows{MainFrame()->Ribbon()};
+    while (!windows.empty() && !bar)
+    {
+        wxWindow* window = windows.back();
+        windows.pop_back();
+        bar = wxDynamicCast(window, wxRibbonButtonBar);
+        if (bar && !bar->GetItemById(WindowIdOf(ID_OPTIONS)))
+            bar = nullptr;
+        windows.insert(windows.end(), window->GetChildren().begin(), window->GetChildren().end());
+    }
+    ASSERT_NE(bar, nullptr);
+    ASSERT_NE(bar->GetToolTip(), nullptr);
+    wxMouseEvent press(wxEVT_LEFT_DOWN);
+    press.SetPosition(bar->GetItemRect(WindowIdOf(ID_OPTIONS)).GetPosition() + wxPoint(4, 4));
+    press.SetEventObject(bar);
+    bar->ProcessWindowEvent(press);
+    EXPECT_EQ(bar->GetToolTip(), nullptr) << "gone when the button is pressed";
+
+    // A hover that arrives while the sheet runs its own loop shows no tip.
+    Options(ID_OPTIONS,
+            [&](COptionsPropSheet&)
+            {
+                wxEventLoop nested;
+                wxEventLoopActivator active(&nested);
+                wxMouseEvent move(wxEVT_MOTION);
+                move.SetPosition(press.GetPosition());
+                move.SetEventObject(bar);
+                bar->ProcessWindowEvent(move);
+                Flush();
+                EXPECT_EQ(bar->GetToolTip(), nullptr) << "none above a dialog";
+                return wxID_CANCEL;
+            });
 }
 
 TEST_F(OptionsSheet, StatusBarCheckTogglesTheStatusBarAtOnce)

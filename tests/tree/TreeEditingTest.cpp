@@ -93,6 +93,7 @@ TEST_F(TreeEditing, NewTransponderWithoutASatelliteSaysSoAndChangesNothing)
         ASSERT_EQ(messages.size(), 1u) << tree->GetItemText(node);
         EXPECT_EQ(messages[0].text, "Kein SatArrayPos");
         EXPECT_EQ(messages[0].style & wxYES_NO, 0);
+        EXPECT_EQ(messages[0].style & wxICON_MASK, wxICON_ERROR);
     }
     EXPECT_FALSE(doc->CanUndo());
     EXPECT_FALSE(doc->IsModified());
