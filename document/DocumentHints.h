@@ -28,6 +28,8 @@ enum DocumentHint : int
     // own hints. What is derived from the whole tables (the search's
     // results) is worked out again.
     kHintTablesEdited = 1531,
+    // The document's current records (Current()) changed.
+    kHintCurrentRecords = 1532,
 };
 
 class CDocHint : public wxObject

@@ -138,9 +138,7 @@ bool CQuellorin9750Doc::DoOpenDocument(const wxString& file)
 
 void CQuellorin9750Doc::LoadedAnew()
 {
-    currentService = nullptr;
-    currentSatellite = nullptr;
-    currentTransponder = nullptr;
+    current = CCurrentRecords();
     currentTreeNode = wxTreeItemId();
     History().ClearCommands();
     Modify(false);
@@ -241,6 +239,14 @@ bool CQuellorin9750Doc::SaveAs()
     if (type->FileMatchesTemplate(path))
         GetDocumentManager()->AddFileToHistory(path);
     return true;
+}
+
+void CQuellorin9750Doc::SetCurrent(const CCurrentRecords& records, wxView* sender)
+{
+    if (records == current)
+        return;
+    current = records;
+    SendHint(kHintCurrentRecords, sender);
 }
 
 void CQuellorin9750Doc::SendHint(const CDocHint& hint, wxView* sender)

@@ -341,9 +341,10 @@ void CMainFrame::ShowPanesForActiveDocument()
         paneWindow->SetCurrent(doc, record);
         paneWindow->ShowRecord();
     };
-    show(propertiesPane, doc ? doc->currentService : nullptr);
-    show(satellitePane, doc ? doc->currentSatellite : nullptr);
-    show(transponderPane, doc ? doc->currentTransponder : nullptr);
+    const CCurrentRecords current = doc ? doc->Current() : CCurrentRecords();
+    show(propertiesPane, current.service);
+    show(satellitePane, current.satellite);
+    show(transponderPane, current.transponder);
 }
 
 void CMainFrame::WindowClosing(const CQuellorin9750Doc* document)

@@ -80,11 +80,12 @@ template <class Record> class CPropertyPane : public CPaneFrame
     // nothing when it is gone.
     virtual void DocumentHint(const wxObject* hint)
     {
-        // Neither says anything the pane shows: which service is current
+        // None says anything the pane shows: which records are current
         // (the pane is told its record itself), and that an edit step is
         // over (the command that made it shows the panes again).
         const int number = HintNumber(hint);
-        if (!record || number == kHintHighlightService || number == kHintTablesEdited)
+        if (!record || number == kHintHighlightService || number == kHintTablesEdited ||
+            number == kHintCurrentRecords)
             return;
         if (!RecordStillThere())
         {

@@ -250,6 +250,7 @@ void CLeftView::OnUpdate(wxView*, wxObject* hint)
         break;
     case kHintFavouritesNumbering:
     case kHintTablesEdited:
+    case kHintCurrentRecords:
         break;
     case kHintTablesReplaced:
     {
@@ -442,23 +443,17 @@ void CLeftView::FollowNode(const wxTreeItemId& node)
     switch (KindOf(node))
     {
     case NodeKind::root:
-        doc->currentSatellite = nullptr;
-        doc->currentTransponder = nullptr;
-        doc->currentService = nullptr;
+        doc->SetCurrent({}, this);
         break;
     case NodeKind::satellite:
         currentSatelliteNode = node;
-        doc->currentSatellite = static_cast<const CSatelliteData*>(RecordOf(node));
-        doc->currentTransponder = nullptr;
-        doc->currentService = nullptr;
+        doc->SetCurrent({nullptr, nullptr, static_cast<const CSatelliteData*>(RecordOf(node))}, this);
         break;
     case NodeKind::transponder:
     {
         currentTransponderNode = node;
         const auto* t = static_cast<const CTransponderData*>(RecordOf(node));
-        doc->currentTransponder = t;
-        doc->currentSatellite = t ? doc->Db().satellites.SatelliteOf(*t) : nullptr;
-        doc->currentService = nullptr;
+        doc->SetCurrent({nullptr, t, t ? doc->Db().satellites.SatelliteOf(*t) : nullptr}, this);
         break;
     }
     default:

@@ -36,27 +36,20 @@ void CLeftView::ForgetEmptiedRecords()
 {
     CQuellorin9750Doc* doc = Document();
     const CChannelDatabase& db = doc->Db();
-    bool changed = false;
-    if (doc->currentService &&
-        !(db.services.Contains(doc->currentService) && doc->currentService->IsUsed()))
-    {
-        doc->currentService = nullptr;
-        changed = true;
-    }
-    if (doc->currentTransponder &&
-        !(db.transponders.Contains(doc->currentTransponder) && doc->currentTransponder->IsUsed()))
-    {
-        doc->currentTransponder = nullptr;
-        changed = true;
-    }
-    if (doc->currentSatellite && !db.satellites.Contains(doc->currentSatellite))
-    {
-        doc->currentSatellite = nullptr;
-        changed = true;
-    }
+    CCurrentRecords current = doc->Current();
+    if (current.service && !(db.services.Contains(current.service) && current.service->IsUsed()))
+        current.service = nullptr;
+    if (current.transponder &&
+        !(db.transponders.Contains(current.transponder) && current.transponder->IsUsed()))
+        current.transponder = nullptr;
+    if (current.satellite && !db.satellites.Contains(current.satellite))
+        current.satellite = nullptr;
     // A pane must not go on editing an emptied slot.
-    if (changed)
+    if (current != doc->Current())
+    {
+        doc->SetCurrent(current, this);
         SendShowPanes(tree);
+    }
 }
 
 wxTreeItemId CLeftView::InsertTransponderNode(const wxTreeItemId& satelliteNode,
@@ -122,7 +115,9 @@ void CLeftView::OnNewTransponder(wxCommandEvent&)
         if (Frame())
         {
             // The list and the satellite pane stay as they are.
-            doc->currentTransponder = created;
+            CCurrentRecords current = doc->Current();
+            current.transponder = created;
+            doc->SetCurrent(current, this);
             SendShowPanes(tree, kActivateTransponderPane);
             SelectFromCode(added);
         }
@@ -178,7 +173,9 @@ void CLeftView::OnDeleteTransponder(wxCommandEvent&)
     selectingFromCode = false;
     if (currentTransponderNode == node)
         currentTransponderNode = wxTreeItemId();
-    doc->currentTransponder = nullptr;
+    CCurrentRecords current = doc->Current();
+    current.transponder = nullptr;
+    doc->SetCurrent(current, this);
     ForgetEmptiedRecords();
     if (Frame())
     {

@@ -296,7 +296,9 @@ TEST_F(Undo, RecordsShownByWindowsOutliveEveryEdit)
     CQuellorin9750View* list = child->ListView();
     const CServiceData* shown = list->RowService(3);
     list->SelectServices({shown});
-    doc->currentService = shown;
+    CCurrentRecords current = doc->Current();
+    current.service = shown;
+    doc->SetCurrent(current);
     MainFrame()->ShowPanesForActiveDocument();
     Command(ID_CHANNEL_SEARCH);
     ASSERT_EQ(MainFrame()->PropertiesPane().CurrentRecord(), shown);
@@ -315,10 +317,12 @@ TEST_F(Undo, RecordsShownByWindowsOutliveEveryEdit)
     ASSERT_TRUE(doc->OnOpenDocument(path));
     Flush();
     EXPECT_EQ(list->RowCount(), 30);
-    EXPECT_EQ(doc->currentService, nullptr);
+    EXPECT_EQ(doc->Current().service, nullptr);
 
     list->SelectServices({list->RowService(0)});
-    doc->currentService = list->RowService(0);
+    current = doc->Current();
+    current.service = list->RowService(0);
+    doc->SetCurrent(current);
     MainFrame()->ShowPanesForActiveDocument();
     answer = wxNO;
     ASSERT_TRUE(doc->GetDocumentManager()->CloseDocument(doc));

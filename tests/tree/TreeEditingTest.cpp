@@ -66,7 +66,7 @@ TEST_F(TreeEditing, NewTransponderGoesIntoTheFirstFreeSlotUnderTheSatelliteOfThe
     EXPECT_EQ(Children(Astra()).front(), node);
     EXPECT_EQ(Children(Astra()).size(), 86u);
     EXPECT_EQ(treeView->CurrentTransponderNode(), node);
-    EXPECT_EQ(doc->currentTransponder, created);
+    EXPECT_EQ(doc->Current().transponder, created);
     EXPECT_EQ(MainFrame()->TransponderPane().CurrentRecord(), created);
     EXPECT_EQ(list->Content(), ListContent::AllServices);
     EXPECT_EQ(list->RowService(0), shown);
@@ -129,7 +129,9 @@ TEST_F(TreeEditing, DeletingTheChannelsOfATransponderEmptiesItsList)
     Choose(ZdfTransponder());
     ASSERT_EQ(list->RowCount(), 5);
     list->SelectServices({list->RowService(0)});
-    doc->currentService = list->RowService(0);
+    CCurrentRecords current = doc->Current();
+    current.service = list->RowService(0);
+    doc->SetCurrent(current);
     MainFrame()->ShowPanesForActiveDocument();
 
     RightClick(ZdfTransponder(), ID_TRANSPONDER_DELETE_CHANNELS);
@@ -138,7 +140,7 @@ TEST_F(TreeEditing, DeletingTheChannelsOfATransponderEmptiesItsList)
     EXPECT_EQ(UsedServices(doc), 36 - 5);
     EXPECT_EQ(doc->Db().services.GetCount(), 14999) << "the table keeps its slots";
     EXPECT_TRUE(ZdfTransponder().IsOk()) << "the transponder stays";
-    EXPECT_EQ(doc->currentService, nullptr) << "no pane goes on showing a deleted channel";
+    EXPECT_EQ(doc->Current().service, nullptr) << "no pane goes on showing a deleted channel";
     EXPECT_EQ(MainFrame()->PropertiesPane().CurrentRecord(), nullptr);
 }
 
@@ -163,7 +165,7 @@ TEST_F(TreeEditing, DeletingATransponderMovesTheLaterOnesDownAndChoosesItsNeighb
     EXPECT_FALSE(ZdfTransponder().IsOk());
     // The next transponder is chosen, the panes and the list follow it.
     EXPECT_EQ(RecordOf<CTransponderData>(tree->GetSelection()), next);
-    EXPECT_EQ(doc->currentTransponder, next);
+    EXPECT_EQ(doc->Current().transponder, next);
     EXPECT_EQ(MainFrame()->TransponderPane().CurrentRecord(), next);
     EXPECT_EQ(list->Content(), ListContent::Transponder);
     EXPECT_EQ(list->Rows().Filter().index, 778);
@@ -189,8 +191,8 @@ TEST_F(TreeEditing, DeletingATransponderMovesTheLaterOnesDownAndChoosesItsNeighb
         const wxTreeItemId expected = left.size() > 1 ? Children(nss).back() : nss;
         EXPECT_EQ(tree->GetSelection(), expected) << left.size();
     }
-    EXPECT_EQ(doc->currentSatellite, RecordOf<CSatelliteData>(nss));
-    EXPECT_EQ(doc->currentTransponder, nullptr);
+    EXPECT_EQ(doc->Current().satellite, RecordOf<CSatelliteData>(nss));
+    EXPECT_EQ(doc->Current().transponder, nullptr);
     EXPECT_EQ(MainFrame()->TransponderPane().CurrentRecord(), nullptr);
     EXPECT_EQ(list->Content(), ListContent::Satellite);
     EXPECT_EQ(list->RowCount(), 0);
@@ -229,9 +231,9 @@ TEST_F(TreeEditing, DeletingTheTranspondersOfASatelliteKeepsItsNode)
     // The chosen transponder went: its satellite is chosen.
     EXPECT_EQ(tree->GetSelection(), Astra());
     EXPECT_EQ(list->RowCount(), 0);
-    EXPECT_EQ(doc->currentSatellite, RecordOf<CSatelliteData>(Astra()))
+    EXPECT_EQ(doc->Current().satellite, RecordOf<CSatelliteData>(Astra()))
         << "the satellite pane keeps its record";
-    EXPECT_EQ(doc->currentTransponder, nullptr) << "but no pane shows an emptied transponder";
+    EXPECT_EQ(doc->Current().transponder, nullptr) << "but no pane shows an emptied transponder";
 }
 
 TEST_F(TreeEditing, AnEditedTransponderIsRelabelledAndItsSatellitesTranspondersSortedByFrequency)
