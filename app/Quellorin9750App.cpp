@@ -151,7 +151,7 @@ bool CQuellorin9750App::InitInstance()
 {
     // The settings store: the user's registry key on Windows, a file under
     // the XDG config folder elsewhere. Tests install a store of their own.
-    if (!wxConfigBase::Get(false))
+    if (!CAppSettings::Store())
     {
 #ifdef __WINDOWS__
         wxConfigBase::Set(new wxConfig(GetAppName(), GetVendorName()));
@@ -165,9 +165,9 @@ bool CQuellorin9750App::InitInstance()
                                            wxCONFIG_USE_LOCAL_FILE));
 #endif
     }
-    wxConfigBase& config = *wxConfigBase::Get();
+    wxConfigBase& config = *CAppSettings::Store();
 
-    runningLanguage = LanguageById(CAppSettings::ReadLanguage(config)).library.languageId;
+    runningLanguage = LanguageById(settings.Language()).library.languageId;
     if (!LoadLanguageLibrary() || !LoadToolkitTranslations())
         return false;
 
@@ -250,7 +250,7 @@ bool CQuellorin9750App::LoadToolkitTranslations()
 
 int CQuellorin9750App::ExitInstance()
 {
-    wxConfigBase* config = wxConfigBase::Get(false);
+    wxConfigBase* config = CAppSettings::Store();
     if (config && library)
     {
         settings.Save(*config);
@@ -272,8 +272,7 @@ void CQuellorin9750App::OnLanguage(wxCommandEvent& event)
     if (!chosen || chosen->library.languageId == runningLanguage)
         return;
     ShowMessage(wxString::FromUTF8(chosen->restartMessage), GetAppDisplayName(), wxOK, mainFrame);
-    if (wxConfigBase* config = wxConfigBase::Get(false))
-        CAppSettings::WriteLanguage(*config, chosen->library.languageId);
+    settings.SetLanguage(chosen->library.languageId);
 }
 
 void CQuellorin9750App::OnUpdateLanguage(wxUpdateUIEvent& event)

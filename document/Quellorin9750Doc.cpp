@@ -139,7 +139,6 @@ bool CQuellorin9750Doc::DoOpenDocument(const wxString& file)
 void CQuellorin9750Doc::LoadedAnew()
 {
     current = CCurrentRecords();
-    currentTreeNode = wxTreeItemId();
     History().ClearCommands();
     Modify(false);
 }

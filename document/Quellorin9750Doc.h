@@ -7,7 +7,6 @@
 #include "document/DocumentHints.h"
 
 #include <wx/docview.h>
-#include <wx/treebase.h>
 
 #include <functional>
 #include <initializer_list>
@@ -77,9 +76,6 @@ public:
     // Makes `records` current; when that changes anything, tells the views
     // (but `sender`) with kHintCurrentRecords.
     void SetCurrent(const CCurrentRecords& records, wxView* sender = nullptr);
-
-    // The satellite node whose transponder was last re-labelled.
-    wxTreeItemId currentTreeNode;
 
 protected:
     bool DoOpenDocument(const wxString& file) override;

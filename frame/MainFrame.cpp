@@ -74,8 +74,7 @@ CMainFrame::CMainFrame(wxDocManager* manager)
 {
     m_docManager = manager;
     theMainFrame = this;
-    if (wxConfigBase* config = wxConfigBase::Get(false))
-        applicationLook = CAppSettings::ReadApplicationLook(*config);
+    applicationLook = Settings().ApplicationLook();
 }
 
 CMainFrame::~CMainFrame()
@@ -83,8 +82,7 @@ CMainFrame::~CMainFrame()
     printCommands.reset();
     if (zoomControl)
         Settings().listWidth = zoomControl->Slider()->GetValue();
-    if (wxConfigBase* config = wxConfigBase::Get(false))
-        dockManager.SaveLayout(*config);
+    dockManager.SaveLayout(Settings());
     dockManager.UnInit();
     if (theMainFrame == this)
         theMainFrame = nullptr;
@@ -109,8 +107,7 @@ bool CMainFrame::Create()
                         wxAuiPaneInfo().Name(kDocumentsPane).CenterPane().PaneBorder(false));
     CreatePanes();
     dockManager.InitAutoHide();
-    if (wxConfigBase* config = wxConfigBase::Get(false))
-        dockManager.LoadLayout(*config);
+    dockManager.LoadLayout(Settings());
     dockManager.Update();
 
     ApplyLook(applicationLook);
@@ -442,8 +439,7 @@ void CMainFrame::ApplyLook(int look)
     }
     ApplyDockingStyle(VisualStyleFor(look, office2007Style), dockManager, *this);
     Refresh();
-    if (wxConfigBase* config = wxConfigBase::Get(false))
-        CAppSettings::WriteApplicationLook(*config, look);
+    Settings().SetApplicationLook(look);
 }
 
 void CMainFrame::OnLook(wxCommandEvent& event)

@@ -2,7 +2,6 @@
 #include "panes/PropertiesWnd.h"
 
 #include "database/RecordText.h"
-#include "document/RecordEvents.h"
 #include "languages/Resources.h"
 #include "panes/ComboBoxExProp.h"
 #include "panes/ListFillers.h"
@@ -195,7 +194,5 @@ void CPropertiesWnd::PropertyChanged(int itemId, wxPGProperty& property)
             return;
         break;
     }
-    CRecordChangedEvent changed(UM_SERVICE_CHANGED, record);
-    PostToDocumentWindow(Document(), changed);
     Edited();
 }

@@ -2,7 +2,6 @@
 #include "panes/SatelliteWnd.h"
 
 #include "database/RecordText.h"
-#include "document/RecordEvents.h"
 #include "languages/Resources.h"
 #include "panes/ComboBoxExProp.h"
 #include "panes/PaneToolBar.h"
@@ -94,7 +93,5 @@ void CSatelliteWnd::PropertyChanged(int itemId, wxPGProperty& property)
     EditRecord(IDS_STEP_CHANGE_SATELLITE, &CChannelDatabase::satellites,
                [text = std::string(property.GetValueAsString().utf8_str())](CSatelliteData& s)
                { SetSatelliteName(s, text); });
-    CRecordChangedEvent changed(UM_SATELLITE_CHANGED, record);
-    PostToDocumentWindow(Document(), changed);
     Edited();
 }

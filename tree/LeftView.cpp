@@ -80,9 +80,8 @@ wxWindow* CLeftView::CreateTree(wxWindow* parent)
     const CAppSettings& settings = Settings();
     tree->SetBackgroundColour(settings.treeBackColor);
     tree->SetForegroundColour(settings.treeTextColor);
-    wxConfigBase* config = wxConfigBase::Get();
-    favouritesText = FavouritesTextColour(*config);
-    favouritesBack = FavouritesBackColour(*config);
+    favouritesText = settings.favouritesTextColor;
+    favouritesBack = settings.favouritesBackColor;
     // The options changed the colours.
     tree->Bind(UM_COLORS_CHANGED,
                [this](wxCommandEvent&)
@@ -252,6 +251,12 @@ void CLeftView::OnUpdate(wxView*, wxObject* hint)
     case kHintTablesEdited:
     case kHintCurrentRecords:
         break;
+    case kHintRecordEdited:
+        if (docHint->transponder)
+            TransponderChanged(docHint->transponder);
+        if (docHint->satellite)
+            SatelliteChanged(docHint->satellite);
+        break;
     case kHintTablesReplaced:
     {
         // Undoing or redoing one of the tree's own steps chooses again what
@@ -292,7 +297,7 @@ void CLeftView::BuildNodes()
     tree->DeleteAllItems();
     satelliteNodes.clear();
     currentSatelliteNode = currentTransponderNode = contextNode = wxTreeItemId();
-    Document()->currentTreeNode = wxTreeItemId();
+    currentTreeNode = wxTreeItemId();
     const wxTreeItemId root = tree->AddRoot(wxEmptyString);
 
     satellitesRoot = tree->AppendItem(root, ResourceString(IDS_TREE_SATELLITES), -1, -1,

@@ -228,7 +228,6 @@ void CLeftView::TransponderChanged(const CTransponderData* transponder)
 {
     if (!tree || !transponder)
         return;
-    CQuellorin9750Doc* doc = Document();
     // Its nodes get the new label. A node under a satellite whose position
     // it no longer has goes: the pane moved it to another satellite.
     std::vector<wxTreeItemId> owners;
@@ -244,7 +243,7 @@ void CLeftView::TransponderChanged(const CTransponderData* transponder)
                     if (owner && SamePosition(transponder->satPosition(), owner->position()))
                     {
                         owners.push_back(parent);
-                        doc->currentTreeNode = parent;
+                        currentTreeNode = parent;
                     }
                     else
                     {
@@ -270,16 +269,16 @@ void CLeftView::TransponderChanged(const CTransponderData* transponder)
             std::find(owners.begin(), owners.end(), satelliteNode) != owners.end())
             continue;
         const wxTreeItemId added = InsertTransponderNode(satelliteNode, transponder);
-        doc->currentTreeNode = satelliteNode;
+        currentTreeNode = satelliteNode;
         if (!moved.IsOk())
             moved = added;
     }
     if (chosenParent.IsOk())
         SelectFromCode(moved.IsOk() ? moved : chosenParent);
 
-    if (doc->currentTreeNode.IsOk())
+    if (currentTreeNode.IsOk())
         SortChildren(
-            doc->currentTreeNode,
+            currentTreeNode,
             [](const void* record)
             { return FrequencySortKey(*static_cast<const CTransponderData*>(record)); },
             FrequencyAfter);

@@ -4,7 +4,6 @@
 #include "TreeFixture.h"
 
 #include "database/Position.h"
-#include "document/RecordEvents.h"
 #include "languages/Resources.h"
 #include "panes/PropertiesWnd.h"
 #include "panes/SatelliteWnd.h"
@@ -241,8 +240,8 @@ TEST_F(TreeEditing, AnEditedTransponderIsRelabelledAndItsSatellitesTranspondersS
     Choose(ZdfTransponder());
     const CTransponderData* zdf = RecordOf<CTransponderData>(ZdfTransponder());
     doc->Edit(ResourceString(IDS_STEP_CHANGE_TRANSPONDER),
-              [zdf](CChannelDatabase& db) { db.transponders.Writable(zdf)->setFrequency(10700); });
-    wxPostEvent(child, CRecordChangedEvent(UM_TRANSPONDER_CHANGED, zdf));
+              [zdf](CChannelDatabase& db) { db.transponders.Writable(zdf)->setFrequency(10700); },
+              {CDocHint(kHintRecordEdited, zdf)});
     Flush();
 
     const wxTreeItemId node = Node(Astra(), "10700 H 22000 ");
@@ -253,7 +252,7 @@ TEST_F(TreeEditing, AnEditedTransponderIsRelabelledAndItsSatellitesTranspondersS
     for (const wxTreeItemId& t : Children(Astra()))
         frequencies.push_back(RecordOf<CTransponderData>(t)->frequency());
     EXPECT_TRUE(std::is_sorted(frequencies.begin(), frequencies.end()));
-    EXPECT_EQ(doc->currentTreeNode, Astra());
+    EXPECT_EQ(treeView->CurrentTreeNode(), Astra());
     EXPECT_EQ(list->CellText(0, 4), "10700") << "the rows show the new frequency";
 
     // Moved to another satellite in the pane: the node moves along, still chosen.
@@ -263,15 +262,15 @@ TEST_F(TreeEditing, AnEditedTransponderIsRelabelledAndItsSatellitesTranspondersS
               [zdf, &hotBird, this](CChannelDatabase& db) {
                   db.transponders.Writable(zdf)->setSatPosition(
                       RecordOf<CSatelliteData>(hotBird)->position());
-              });
-    wxPostEvent(child, CRecordChangedEvent(UM_TRANSPONDER_CHANGED, zdf));
+              },
+              {CDocHint(kHintRecordEdited, zdf)});
     Flush();
     EXPECT_EQ(Children(Astra()).size(), 84u);
     ASSERT_EQ(Children(hotBird).size(), hotBirdCount + 1);
     EXPECT_EQ(RecordOf<CTransponderData>(Children(hotBird).front()), zdf)
         << "the lowest frequency there";
     EXPECT_EQ(tree->GetSelection(), Children(hotBird).front());
-    EXPECT_EQ(doc->currentTreeNode, hotBird);
+    EXPECT_EQ(treeView->CurrentTreeNode(), hotBird);
 }
 
 TEST_F(TreeEditing, AnEditedSatelliteRelabelsItsOwnNodeAndIsSortedAgain)
@@ -283,9 +282,10 @@ TEST_F(TreeEditing, AnEditedSatelliteRelabelsItsOwnNodeAndIsSortedAgain)
     Choose(ZdfTransponder());
     const CSatelliteData* astra = RecordOf<CSatelliteData>(Astra());
     const wxString hotBirdLabel = tree->GetItemText(hotBird);
-    doc->Edit(ResourceString(IDS_STEP_CHANGE_SATELLITE), [astra](CChannelDatabase& db)
-              { SetSatelliteName(*db.satellites.Writable(astra), "Zenit"); });
-    wxPostEvent(child, CRecordChangedEvent(UM_SATELLITE_CHANGED, astra));
+    doc->Edit(ResourceString(IDS_STEP_CHANGE_SATELLITE),
+              [astra](CChannelDatabase& db)
+              { SetSatelliteName(*db.satellites.Writable(astra), "Zenit"); },
+              {CDocHint(kHintRecordEdited, astra)});
     Flush();
 
     const wxTreeItemId node = treeView->SatelliteNodeOf(astra);
@@ -298,9 +298,10 @@ TEST_F(TreeEditing, AnEditedSatelliteRelabelsItsOwnNodeAndIsSortedAgain)
 
     // Moved in the pane to AMC 8's position: it holds the transponders there.
     const CSatelliteData* hotBirdSatellite = RecordOf<CSatelliteData>(hotBird);
-    doc->Edit(ResourceString(IDS_STEP_CHANGE_SATELLITE), [hotBirdSatellite](CChannelDatabase& db)
-              { db.satellites.Writable(hotBirdSatellite)->setPosition(0x1A92); });
-    wxPostEvent(child, CRecordChangedEvent(UM_SATELLITE_CHANGED, hotBirdSatellite));
+    doc->Edit(ResourceString(IDS_STEP_CHANGE_SATELLITE),
+              [hotBirdSatellite](CChannelDatabase& db)
+              { db.satellites.Writable(hotBirdSatellite)->setPosition(0x1A92); },
+              {CDocHint(kHintRecordEdited, hotBirdSatellite)});
     Flush();
     const wxTreeItemId moved = treeView->SatelliteNodeOf(hotBirdSatellite);
     ASSERT_EQ(Children(moved).size(), 6u);
