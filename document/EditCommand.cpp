@@ -60,7 +60,11 @@ bool CEditCommand::Undo()
 
 size_t CEditCommand::MemoryUse() const
 {
-    return sizeof *this + (delta ? delta->MemoryUse() : 0);
+    // The step's own block, its name and its place in the history's list,
+    // each with the allocator's bookkeeping.
+    constexpr size_t kPerBlock = 16;
+    return sizeof *this + GetName().capacity() * sizeof(wxChar) + sizeof(wxNodeBase) + 3 * kPerBlock +
+           (delta ? delta->MemoryUse() : 0);
 }
 
 bool CEditCommand::Derive()

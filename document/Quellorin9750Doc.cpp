@@ -18,6 +18,9 @@
 #include <wx/intl.h>
 #include <wx/utils.h>
 
+#include <functional>
+#include <string_view>
+
 wxIMPLEMENT_DYNAMIC_CLASS(CQuellorin9750Doc, wxDocument);
 
 wxBEGIN_EVENT_TABLE(CQuellorin9750Doc, wxDocument)
@@ -34,6 +37,12 @@ wxEND_EVENT_TABLE()
 
 namespace
 {
+size_t TablesFingerprint(const CChannelDatabase& db)
+{
+    const std::vector<uint8_t> body = BuildBody(db);
+    return std::hash<std::string_view>{}(std::string_view(reinterpret_cast<const char*>(body.data()), body.size()));
+}
+
 void ShowError(int textId, const wxString& file, const std::string& reason)
 {
     ShowMessage(wxString::Format(ResourceString(textId), file, wxString::FromUTF8(reason)),
@@ -140,6 +149,7 @@ void CQuellorin9750Doc::LoadedAnew()
 {
     current = CCurrentRecords();
     History().ClearCommands();
+    History().SetSavedFingerprint(TablesFingerprint(db));
     Modify(false);
 }
 
@@ -167,6 +177,7 @@ bool CQuellorin9750Doc::DoSaveDocument(const wxString& file)
     {
         WriteFileSafely(std::string(file.utf8_str()), StoreDatabase(db));
         History().MarkSaved();
+        History().SetSavedFingerprint(TablesFingerprint(db));
         return true;
     }
     catch (const CArchiveException& e)
@@ -326,7 +337,9 @@ wxString CQuellorin9750Doc::RedoName() const
 
 void CQuellorin9750Doc::FollowHistory()
 {
-    Modify(History().IsDirty());
+    // Modified when the bytes differ from the file's, however the steps
+    // got there (a channel marked and unmarked again is no change).
+    Modify(History().IsDirty() && TablesFingerprint(db) != History().SavedFingerprint());
 }
 
 void CQuellorin9750Doc::RemoveUnusedTranspondersAndUpdate()
