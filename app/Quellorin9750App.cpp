@@ -151,11 +151,11 @@ int CQuellorin9750App::OnExit()
 bool CQuellorin9750App::InitInstance()
 {
     // The user's settings store; tests install a store of their own.
-    if (!wxConfigBase::Get(false))
+    if (!CAppSettings::Store())
         wxConfigBase::Set(CreateUserSettingsStore(GetAppName(), GetVendorName()));
-    wxConfigBase& config = *wxConfigBase::Get();
+    wxConfigBase& config = *CAppSettings::Store();
 
-    runningLanguage = LanguageById(CAppSettings::ReadLanguage(config)).library.languageId;
+    runningLanguage = LanguageById(settings.Language()).library.languageId;
     if (!LoadLanguageLibrary() || !LoadToolkitTranslations())
         return false;
 
@@ -239,7 +239,7 @@ bool CQuellorin9750App::LoadToolkitTranslations()
 
 int CQuellorin9750App::ExitInstance()
 {
-    wxConfigBase* config = wxConfigBase::Get(false);
+    wxConfigBase* config = CAppSettings::Store();
     if (config && library)
     {
         settings.Save(*config);
@@ -261,8 +261,7 @@ void CQuellorin9750App::OnLanguage(wxCommandEvent& event)
     if (!chosen || chosen->library.languageId == runningLanguage)
         return;
     ShowMessage(wxString::FromUTF8(chosen->restartMessage), GetAppDisplayName(), wxOK, mainFrame);
-    if (wxConfigBase* config = wxConfigBase::Get(false))
-        CAppSettings::WriteLanguage(*config, chosen->library.languageId);
+    settings.SetLanguage(chosen->library.languageId);
 }
 
 void CQuellorin9750App::OnUpdateLanguage(wxUpdateUIEvent& event)

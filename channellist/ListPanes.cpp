@@ -21,23 +21,27 @@ void CQuellorin9750View::RefreshPanes(bool activate)
         return;
     CQuellorin9750Doc* doc = Document();
     const CServiceData* s = RowService(FirstSelectedRow());
-    doc->currentService = s;
+    CCurrentRecords current = doc->Current();
+    current.service = s;
     if (s)
     {
         if (const CTransponderData* t = ShownTransponder(doc->Db(), *s))
         {
-            doc->currentTransponder = t;
+            current.transponder = t;
             if (const CSatelliteData* satellite = doc->Db().satellites.SatelliteOf(*t))
-                doc->currentSatellite = satellite;
+                current.satellite = satellite;
         }
     }
+    doc->SetCurrent(current, this);
     SendShowPanes(List(), activate ? kActivateServicePane : kActivateNoPane);
     AnnounceService(s);
 }
 
 void CQuellorin9750View::SyncPanes()
 {
-    Document()->currentService = RowService(FirstSelectedRow());
+    CCurrentRecords current = Document()->Current();
+    current.service = RowService(FirstSelectedRow());
+    Document()->SetCurrent(current, this);
     SendShowPanes(List());
 }
 

@@ -150,6 +150,8 @@ void CQuellorin9750View::OnUpdate(wxView*, wxObject* hint)
     }
     else if (HintNumber(hint) == kHintTablesEdited)
         SendRefreshSearch(List());
+    else if (HintNumber(hint) == kHintRecordEdited && DocHint(hint)->service)
+        ServiceChanged(DocHint(hint)->service);
 }
 
 wxPrintout* CQuellorin9750View::OnCreatePrintout()

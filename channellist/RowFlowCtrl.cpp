@@ -29,9 +29,8 @@ CRowFlowCtrl::CRowFlowCtrl(wxWindow* parent, CListOwner& owner, Flow flow, int e
                                (flow == Flow::List ? wxHSCROLL : wxVSCROLL)),
       owner(owner), flow(flow), drag(std::make_unique<CRowsDrag>(*this, owner))
 {
-    wxConfigBase& config = *wxConfigBase::Get();
-    favouritesText = FavouritesTextColour(config);
-    favouritesBack = FavouritesBackColour(config);
+    favouritesText = Settings().favouritesTextColor;
+    favouritesBack = Settings().favouritesBackColor;
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     const int lineHeight = GetCharHeight() + 6;
     switch (flow)

@@ -22,9 +22,8 @@ CSortListCtrl::CSortListCtrl(wxWindow* parent, CListOwner& owner)
                  wxLC_REPORT | wxLC_VIRTUAL | wxLC_HRULES | wxLC_VRULES),
       owner(owner), drag(std::make_unique<CRowsDrag>(*this, owner))
 {
-    wxConfigBase& config = *wxConfigBase::Get();
-    favouritesAttr.SetTextColour(FavouritesTextColour(config));
-    favouritesAttr.SetBackgroundColour(FavouritesBackColour(config));
+    favouritesAttr.SetTextColour(Settings().favouritesTextColor);
+    favouritesAttr.SetBackgroundColour(Settings().favouritesBackColor);
     dropAttr.SetTextColour(wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHTTEXT));
     dropAttr.SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHT));
     SetDoubleBuffered(true);

@@ -4,7 +4,7 @@
 #include "channellist/SortListCtrl.h"
 
 #include "channellist/ListEvents.h"
-#include "document/AppSettings.h"
+#include "document/Settings.h"
 
 #include <wx/config.h>
 #include <wx/dcclient.h>
@@ -25,27 +25,17 @@ constexpr int kDragThreshold = 5;
 constexpr int kContentMargin = 14;
 // The column menu's entries: this id plus the column index.
 constexpr int kColumnMenuFirstId = wxID_HIGHEST + 100;
-
-wxString ValueName(const char* section, int number)
-{
-    return wxString::Format("%s/Column%2.2d", section, number);
-}
 } // namespace
 
 void CSortListCtrl::SetColumns(const std::vector<CListColumn>& newColumns)
 {
     columns = newColumns;
-    wxConfigBase& config = *wxConfigBase::Get();
+    const CAppSettings& settings = Settings();
     std::vector<int> widths;
-    std::vector<int> stored;
     for (size_t column = 0; column < columns.size(); ++column)
-    {
-        const int number = static_cast<int>(column);
-        widths.push_back(static_cast<int>(config.ReadLong(
-            ValueName(SettingsKeys::kHeaderWidthSection, number), columns[column].defaultWidth)));
-        stored.push_back(static_cast<int>(
-            config.ReadLong(ValueName(SettingsKeys::kHeaderOrderSection, number), -1)));
-    }
+        widths.push_back(
+            settings.HeaderWidth(static_cast<int>(column), columns[column].defaultWidth));
+    const std::vector<int> stored = settings.HeaderOrder(static_cast<int>(columns.size()));
     // Every column hidden would leave nothing to show them again by.
     if (std::all_of(widths.begin(), widths.end(), [](int w) { return w <= 0; }))
     {
@@ -91,19 +81,12 @@ int CSortListCtrl::DisplayOf(int column) const
 
 void CSortListCtrl::StoreWidth(int column)
 {
-    wxConfigBase::Get()->Write(ValueName(SettingsKeys::kHeaderWidthSection, column),
-                               layout.Width(column));
+    Settings().SetHeaderWidth(column, layout.Width(column));
 }
 
 void CSortListCtrl::StoreOrder()
 {
-    // Written anew, so that no value of an earlier, longer order stays.
-    wxConfigBase& config = *wxConfigBase::Get();
-    config.DeleteGroup(SettingsKeys::kHeaderOrderSection);
-    const std::vector<int> visible = layout.StoredOrder();
-    for (size_t position = 0; position < visible.size(); ++position)
-        config.Write(ValueName(SettingsKeys::kHeaderOrderSection, static_cast<int>(position)),
-                     visible[position]);
+    Settings().SetHeaderOrder(layout.StoredOrder());
 }
 
 void CSortListCtrl::ToggleColumn(int column)

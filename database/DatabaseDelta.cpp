@@ -354,8 +354,11 @@ void CDatabaseDelta::Redo(CChannelDatabase& db) const
 
 size_t CDatabaseDelta::MemoryUse() const
 {
-    size_t bytes = sizeof *this + headersBefore.capacity() + headersAfter.capacity();
+    // Every heap block also costs the allocator its bookkeeping.
+    constexpr size_t kPerBlock = 16;
+    size_t bytes = sizeof *this + headersBefore.capacity() + headersAfter.capacity() + 3 * kPerBlock;
     for (const Slice& s : slices)
-        bytes += (s.beforeOrder.capacity() + s.afterOrder.capacity()) * sizeof(uint32_t) + s.changes.capacity();
+        bytes += (s.beforeOrder.capacity() + s.afterOrder.capacity()) * sizeof(uint32_t) + s.changes.capacity() +
+                 3 * kPerBlock;
     return bytes;
 }

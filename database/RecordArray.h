@@ -41,6 +41,11 @@ public:
             --at;
             return *this;
         }
+        Iterator& operator+=(difference_type n)
+        {
+            at += n;
+            return *this;
+        }
         Iterator operator+(difference_type n) const { return Iterator(at + n); }
         difference_type operator-(const Iterator& other) const { return at - other.at; }
         bool operator==(const Iterator& other) const { return at == other.at; }
@@ -128,20 +133,40 @@ public:
 
     // Every record object this table owns, in the table or not, by a number
     // that stays the same for the table's life. Undo keeps its orders in
-    // these numbers.
+    // these numbers. A const table hands out const records only: windows
+    // see the tables through the document's const database, and only the
+    // change the document's edit path runs gets a writable one.
     uint32_t ObjectNumber(const T* record) const { return numbers.at(record); }
-    T* ObjectByNumber(uint32_t number) const
+    const T* ObjectByNumber(uint32_t number) const
     {
         return number < owned.size() ? owned[number].get() : nullptr;
     }
-    // The changeable record behind a record a window holds (windows get
-    // const access); null when this table does not own it.
-    T* Writable(const T* record) const
+    T* ObjectByNumber(uint32_t number)
+    {
+        return number < owned.size() ? owned[number].get() : nullptr;
+    }
+    // The changeable record behind a record a window holds; null when this
+    // table does not own it.
+    T* Writable(const T* record)
     {
         const auto found = numbers.find(record);
         return found == numbers.end() ? nullptr : owned[found->second].get();
     }
-    const std::vector<T*>& Order() const { return order; }
+    // The table order, as const records over a const table.
+    class ConstOrder
+    {
+    public:
+        explicit ConstOrder(const std::vector<T*>& order) : order(order) {}
+        Iterator<const T*> begin() const { return Iterator<const T*>(order.cbegin()); }
+        Iterator<const T*> end() const { return Iterator<const T*>(order.cend()); }
+        size_t size() const { return order.size(); }
+        const T* operator[](size_t index) const { return order[index]; }
+
+    private:
+        const std::vector<T*>& order;
+    };
+    ConstOrder Order() const { return ConstOrder(order); }
+    const std::vector<T*>& Order() { return order; }
     // Puts the given owned record objects into the table in this order.
     void SetOrder(std::vector<T*> records) { order = std::move(records); }
 

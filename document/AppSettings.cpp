@@ -71,6 +71,8 @@ void CAppSettings::Load(wxConfigBase& config)
     channelTextColor = ReadColour(config, "ChannelTextColor", 0xFFFFFF);
     treeBackColor = ReadColour(config, "TreeBackColor", 0xBCC7D8);
     treeTextColor = ReadColour(config, "TreeTextColor", 0x000000);
+    favouritesTextColor = ReadColour(config, "FavoritenTextFarbe", 0xFFFFF5);
+    favouritesBackColor = ReadColour(config, "FavoritenBackFarbe", 0xD7282D);
 }
 
 void CAppSettings::Save(wxConfigBase& config) const
@@ -89,12 +91,91 @@ void CAppSettings::Save(wxConfigBase& config) const
     config.Flush();
 }
 
-wxColour FavouritesTextColour(wxConfigBase& config)
+namespace
 {
-    return CAppSettings::ReadColour(config, "FavoritenTextFarbe", 0xFFFFF5);
+long ReadStored(const wxString& key, long fallback)
+{
+    wxConfigBase* store = CAppSettings::Store();
+    return store ? store->ReadLong(key, fallback) : fallback;
 }
 
-wxColour FavouritesBackColour(wxConfigBase& config)
+wxString ValueName(const char* section, int number)
 {
-    return CAppSettings::ReadColour(config, "FavoritenBackFarbe", 0xD7282D);
+    return wxString::Format("%s/Column%2.2d", section, number);
+}
+} // namespace
+
+int CAppSettings::Language() const
+{
+    return static_cast<int>(ReadStored(wxString(kLanguageSection) + "/ActiveLanguage", 9));
+}
+
+void CAppSettings::SetLanguage(int languageId) const
+{
+    if (wxConfigBase* store = Store())
+        WriteLanguage(*store, languageId);
+}
+
+int CAppSettings::ApplicationLook() const
+{
+    return static_cast<int>(ReadStored(wxString(kAppSection) + "/ApplicationLook", 219));
+}
+
+void CAppSettings::SetApplicationLook(int look) const
+{
+    if (wxConfigBase* store = Store())
+        WriteApplicationLook(*store, look);
+}
+
+int CAppSettings::HeaderWidth(int column, int defaultWidth) const
+{
+    return static_cast<int>(ReadStored(ValueName(kHeaderWidthSection, column), defaultWidth));
+}
+
+void CAppSettings::SetHeaderWidth(int column, int width) const
+{
+    if (wxConfigBase* store = Store())
+        store->Write(ValueName(kHeaderWidthSection, column), width);
+}
+
+std::vector<int> CAppSettings::HeaderOrder(int columns) const
+{
+    std::vector<int> order;
+    for (int position = 0; position < columns; ++position)
+        order.push_back(static_cast<int>(ReadStored(ValueName(kHeaderOrderSection, position), -1)));
+    return order;
+}
+
+void CAppSettings::SetHeaderOrder(const std::vector<int>& order) const
+{
+    wxConfigBase* store = Store();
+    if (!store)
+        return;
+    // Written anew, so that no value of an earlier, longer order stays.
+    store->DeleteGroup(kHeaderOrderSection);
+    for (size_t position = 0; position < order.size(); ++position)
+        store->Write(ValueName(kHeaderOrderSection, static_cast<int>(position)), order[position]);
+}
+
+bool CAppSettings::DockingLayout(wxString& layout, wxString& autoHidden) const
+{
+    wxConfigBase* store = Store();
+    if (!store || !store->Read(wxString(kAppSection) + "/DockingLayout", &layout) || layout.empty())
+        return false;
+    store->Read(wxString(kAppSection) + "/AutoHidePanes", &autoHidden);
+    return true;
+}
+
+void CAppSettings::SetDockingLayout(const wxString& layout, const wxString& autoHidden) const
+{
+    if (wxConfigBase* store = Store())
+    {
+        store->Write(wxString(kAppSection) + "/DockingLayout", layout);
+        store->Write(wxString(kAppSection) + "/AutoHidePanes", autoHidden);
+    }
+}
+
+wxConfigBase* CAppSettings::Store()
+{
+    return wxConfigBase::Get(false);
 }

@@ -1,9 +1,12 @@
 // The user settings the editor reads at start-up and writes back at exit,
-// each key with its section and default in one place.
+// each key with its section and default in one place. Every read or write
+// of the settings store goes through this class.
 #pragma once
 
 #include <wx/colour.h>
 #include <wx/string.h>
+
+#include <vector>
 
 class wxConfigBase;
 
@@ -37,6 +40,27 @@ public:
     static int ReadApplicationLook(wxConfigBase& config);
     static void WriteApplicationLook(wxConfigBase& config, int look);
 
+    // The settings store the application installed (the tests' own in
+    // tests); null when there is none.
+    static wxConfigBase* Store();
+
+    // Kept in the store as they change; without a store these give their
+    // defaults and write nothing.
+    int Language() const;
+    void SetLanguage(int languageId) const;
+    int ApplicationLook() const;
+    void SetApplicationLook(int look) const;
+    // The list header: a column's width (0 hidden), and the columns in
+    // display order (-1 where none is stored).
+    int HeaderWidth(int column, int defaultWidth) const;
+    void SetHeaderWidth(int column, int width) const;
+    std::vector<int> HeaderOrder(int columns) const;
+    void SetHeaderOrder(const std::vector<int>& order) const;
+    // The docking panes' layout and the collapsed panes, one a line; false
+    // when no layout is stored.
+    bool DockingLayout(wxString& layout, wxString& autoHidden) const;
+    void SetDockingLayout(const wxString& layout, const wxString& autoHidden) const;
+
     int satelliteOnlyActive = 1;
     int satelliteOrder = 1;
     int providerOrder = 0;
@@ -48,6 +72,9 @@ public:
     wxColour channelTextColor = ColourFromSetting(0xFFFFFF);
     wxColour treeBackColor = ColourFromSetting(0xBCC7D8);
     wxColour treeTextColor = ColourFromSetting(0x000000);
+    // The favourite highlighting colours: read, never written.
+    wxColour favouritesTextColor = ColourFromSetting(0xFFFFF5);
+    wxColour favouritesBackColor = ColourFromSetting(0xD7282D);
 
     // Options of the options sheet kept for the session only, never stored.
     // Whether a shown favourite list numbers its rows 1, 2, 3 ...
@@ -57,7 +84,3 @@ public:
     // Whether pasted channels leave their favourite lists behind.
     int pasteFavourites = 1;
 };
-
-// The favourite highlighting colours: read only, never written.
-wxColour FavouritesTextColour(wxConfigBase& config);
-wxColour FavouritesBackColour(wxConfigBase& config);

@@ -14,13 +14,13 @@ enum DocumentHint : int
     kHintInitialUpdate = 0,
     kHintExpandAndResortSatellites = 1504,
     kHintRebuildTreeExpanded = 1505,
-    kHintResortSatellites = 1506,       // the satellite order setting changed
-    kHintRefillList = 1507,             // television/radio or view mode switched
-    kHintHighlightService = 1509,       // the service now current, or none
-    kHintTranspondersRemoved = 1510,    // rebuild and expand the satellites
-    kHintRemoveUnusedDone = 1511,       // rebuild, select the favourites root
-    kHintRebuildTree = 1512,            // the spare option changed
-    kHintFavouritesNumbering = 1518,    // the favourites-numbering option changed
+    kHintResortSatellites = 1506,    // the satellite order setting changed
+    kHintRefillList = 1507,          // television/radio or view mode switched
+    kHintHighlightService = 1509,    // the service now current, or none
+    kHintTranspondersRemoved = 1510, // rebuild and expand the satellites
+    kHintRemoveUnusedDone = 1511,    // rebuild, select the favourites root
+    kHintRebuildTree = 1512,         // the spare option changed
+    kHintFavouritesNumbering = 1518, // the favourites-numbering option changed
     // The tables were put back into another state as a whole (undo, redo, a
     // reload): every view rebuilds what it shows, keeping its place.
     kHintTablesReplaced = 1530,
@@ -28,6 +28,12 @@ enum DocumentHint : int
     // own hints. What is derived from the whole tables (the search's
     // results) is worked out again.
     kHintTablesEdited = 1531,
+    // The document's current records (Current()) changed.
+    kHintCurrentRecords = 1532,
+    // A property pane changed the hint's record: the list rewrites the
+    // service's row, the tree re-labels and re-sorts the transponder's or
+    // the satellite's node.
+    kHintRecordEdited = 1533,
 };
 
 class CDocHint : public wxObject

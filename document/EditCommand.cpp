@@ -3,11 +3,23 @@
 
 #include "database/ChannelDatabase.h"
 
+#include <atomic>
 #include <vector>
 
-CEditCommand::CEditCommand(CChannelDatabase& db, const wxString& name, Change change)
-    : wxCommand(true, name), db(db), change(std::move(change))
+namespace
 {
+std::atomic<uint64_t> lastSerial{0};
+} // namespace
+
+CEditCommand::CEditCommand(CChannelDatabase& db, const wxString& name, Change change)
+    : wxCommand(true, name), db(db), change(std::move(change)), serial(++lastSerial)
+{
+}
+
+uint64_t CEditCommand::SerialOf(const wxCommand* step)
+{
+    const auto* command = dynamic_cast<const CEditCommand*>(step);
+    return command ? command->serial : 0;
 }
 
 bool CEditCommand::Do()
@@ -48,7 +60,11 @@ bool CEditCommand::Undo()
 
 size_t CEditCommand::MemoryUse() const
 {
-    return sizeof *this + (delta ? delta->MemoryUse() : 0);
+    // The step's own block, its name and its place in the history's list,
+    // each with the allocator's bookkeeping.
+    constexpr size_t kPerBlock = 16;
+    return sizeof *this + GetName().capacity() * sizeof(wxChar) + sizeof(wxNodeBase) + 3 * kPerBlock +
+           (delta ? delta->MemoryUse() : 0);
 }
 
 bool CEditCommand::Derive()

@@ -7,6 +7,7 @@
 
 #include <wx/cmdproc.h>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -29,8 +30,13 @@ public:
     // satellites' activity changed with it.
     static constexpr unsigned kSatelliteActivity = 32;
     unsigned Touched() const { return touched; }
+    // A number no other step of this run has, from 1 on: windows remember
+    // steps by it, as a deleted step's address may come back for a new one.
+    uint64_t Serial() const { return serial; }
+    // The serial number of a step of a history, 0 for none.
+    static uint64_t SerialOf(const wxCommand* step);
 
-private:
+  private:
     // What follows from the tables and is not stored: satellite activity.
     // True when it changed.
     bool Derive();
@@ -39,4 +45,5 @@ private:
     Change change;
     std::unique_ptr<CDatabaseDelta> delta;
     unsigned touched = 0;
+    uint64_t serial;
 };

@@ -22,6 +22,12 @@ public:
     void MarkSaved();
     // Bytes the steps hold.
     size_t MemoryUse() const;
+    // Takes effect with the next step.
+    void SetBudget(size_t bytes) { budget = bytes; }
+    // A fingerprint of the tables' bytes as last read or saved: other steps
+    // may lead back to the same bytes.
+    void SetSavedFingerprint(size_t fingerprint) { savedFingerprint = fingerprint; }
+    size_t SavedFingerprint() const { return savedFingerprint; }
 
 private:
     void Drop(wxList::compatibility_iterator node);
@@ -31,4 +37,5 @@ private:
     // the first step. Once that step is gone, the saved state is out of reach.
     const wxCommand* savedAfter = nullptr;
     bool savedReachable = true;
+    size_t savedFingerprint = 0;
 };

@@ -19,6 +19,9 @@
 #include <wx/intl.h>
 #include <wx/utils.h>
 
+#include <functional>
+#include <string_view>
+
 wxIMPLEMENT_DYNAMIC_CLASS(CQuellorin9750Doc, wxDocument);
 
 wxBEGIN_EVENT_TABLE(CQuellorin9750Doc, wxDocument)
@@ -35,6 +38,12 @@ wxEND_EVENT_TABLE()
 
 namespace
 {
+size_t TablesFingerprint(const CChannelDatabase& db)
+{
+    const std::vector<uint8_t> body = BuildBody(db);
+    return std::hash<std::string_view>{}(std::string_view(reinterpret_cast<const char*>(body.data()), body.size()));
+}
+
 void ShowError(int textId, const wxString& file, const std::string& reason)
 {
     ShowMessage(wxString::Format(ResourceString(textId), file, ReasonText(reason)),
@@ -139,11 +148,9 @@ bool CQuellorin9750Doc::DoOpenDocument(const wxString& file)
 
 void CQuellorin9750Doc::LoadedAnew()
 {
-    currentService = nullptr;
-    currentSatellite = nullptr;
-    currentTransponder = nullptr;
-    currentTreeNode = wxTreeItemId();
+    current = CCurrentRecords();
     History().ClearCommands();
+    History().SetSavedFingerprint(TablesFingerprint(db));
     Modify(false);
 }
 
@@ -171,6 +178,7 @@ bool CQuellorin9750Doc::DoSaveDocument(const wxString& file)
     {
         WriteFileSafely(std::string(file.utf8_str()), StoreDatabase(db));
         History().MarkSaved();
+        History().SetSavedFingerprint(TablesFingerprint(db));
         return true;
     }
     catch (const CArchiveException& e)
@@ -242,6 +250,14 @@ bool CQuellorin9750Doc::SaveAs()
     if (type->FileMatchesTemplate(path))
         GetDocumentManager()->AddFileToHistory(path);
     return true;
+}
+
+void CQuellorin9750Doc::SetCurrent(const CCurrentRecords& records, wxView* sender)
+{
+    if (records == current)
+        return;
+    current = records;
+    SendHint(kHintCurrentRecords, sender);
 }
 
 void CQuellorin9750Doc::SendHint(const CDocHint& hint, wxView* sender)
@@ -322,7 +338,9 @@ wxString CQuellorin9750Doc::RedoName() const
 
 void CQuellorin9750Doc::FollowHistory()
 {
-    Modify(History().IsDirty());
+    // Modified when the bytes differ from the file's, however the steps
+    // got there (a channel marked and unmarked again is no change).
+    Modify(History().IsDirty() && TablesFingerprint(db) != History().SavedFingerprint());
 }
 
 void CQuellorin9750Doc::RemoveUnusedTranspondersAndUpdate()

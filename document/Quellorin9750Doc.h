@@ -3,10 +3,10 @@
 #pragma once
 
 #include "database/ChannelDatabase.h"
+#include "document/CurrentRecords.h"
 #include "document/DocumentHints.h"
 
 #include <wx/docview.h>
-#include <wx/treebase.h>
 
 #include <functional>
 #include <initializer_list>
@@ -71,14 +71,11 @@ public:
     // Removes the transponders no service refers to (one step) and tells the views.
     void RemoveUnusedTranspondersAndUpdate();
 
-    // The current selection the views share. Records are never freed while
-    // the document lives, so these never dangle; after an edit they may
-    // stand for an empty slot.
-    const CServiceData* currentService = nullptr;
-    const CSatelliteData* currentSatellite = nullptr;
-    const CTransponderData* currentTransponder = nullptr;
-    // The satellite node whose transponder was last re-labelled.
-    wxTreeItemId currentTreeNode;
+    // The records the views share as current.
+    const CCurrentRecords& Current() const { return current; }
+    // Makes `records` current; when that changes anything, tells the views
+    // (but `sender`) with kHintCurrentRecords.
+    void SetCurrent(const CCurrentRecords& records, wxView* sender = nullptr);
 
 protected:
     bool DoOpenDocument(const wxString& file) override;
@@ -102,6 +99,7 @@ private:
     void OnUpdateAlwaysEnabled(wxUpdateUIEvent& event);
 
     CChannelDatabase db;
+    CCurrentRecords current;
     // Set by OnCreate when it has read the file, for the framework's open
     // step that follows right after it; reset there.
     bool loaded = false;

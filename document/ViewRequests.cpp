@@ -1,17 +1,12 @@
 // What the views ask of the main window.
 #include "document/ViewRequests.h"
 
-#include "document/RecordEvents.h"
-
 #include <wx/window.h>
 
 wxDEFINE_EVENT(EVT_LIST_COUNT_TEXT, wxCommandEvent);
 wxDEFINE_EVENT(EVT_SHOW_PANES, wxCommandEvent);
 wxDEFINE_EVENT(EVT_STATUS_MESSAGE, wxCommandEvent);
 wxDEFINE_EVENT(EVT_REFRESH_SEARCH, wxCommandEvent);
-wxDEFINE_EVENT(UM_SERVICE_CHANGED, CRecordChangedEvent);
-wxDEFINE_EVENT(UM_TRANSPONDER_CHANGED, CRecordChangedEvent);
-wxDEFINE_EVENT(UM_SATELLITE_CHANGED, CRecordChangedEvent);
 
 void SendListCountText(wxWindow* window, const wxString& text)
 {

@@ -5,7 +5,6 @@
 
 #include <wx/aui/dockart.h>
 #include <wx/aui/floatpane.h>
-#include <wx/confbase.h>
 #include <wx/dcbuffer.h>
 #include <wx/icon.h>
 #include <wx/settings.h>
@@ -25,11 +24,6 @@ constexpr int kSlideSteps = 6;
 constexpr int kSlideInterval = 15;  // ms per step
 constexpr int kWatchInterval = 200; // ms
 constexpr int kHoverDelay = 250;    // ms before a pointed-at tab slides its pane out
-
-wxString Key(const char* name)
-{
-    return wxString(SettingsKeys::kAppSection) + "/" + name;
-}
 
 bool ValidEdge(int edge)
 {
@@ -358,9 +352,8 @@ void CDockingManager::OnWatch(wxTimerEvent&)
         watch.Stop();
 }
 
-void CDockingManager::SaveLayout(wxConfigBase& config)
+void CDockingManager::SaveLayout(const CAppSettings& settings)
 {
-    config.Write(Key("DockingLayout"), SavePerspective());
     wxString list;
     for (CCollapsed& c : collapsed)
     {
@@ -368,13 +361,14 @@ void CDockingManager::SaveLayout(wxConfigBase& config)
             list += "\n";
         list += SavePaneInfo(c.info);
     }
-    config.Write(Key("AutoHidePanes"), list);
+    settings.SetDockingLayout(SavePerspective(), list);
 }
 
-bool CDockingManager::LoadLayout(wxConfigBase& config)
+bool CDockingManager::LoadLayout(const CAppSettings& settings)
 {
     wxString layout;
-    if (!config.Read(Key("DockingLayout"), &layout) || layout.empty())
+    wxString list;
+    if (!settings.DockingLayout(layout, list))
         return false;
     std::map<wxString, wxAuiPaneInfo> before;
     wxAuiPaneInfoArray& panes = GetAllPanes();
@@ -405,8 +399,6 @@ bool CDockingManager::LoadLayout(wxConfigBase& config)
             info.max_size = built.max_size;
         }
     }
-    wxString list;
-    config.Read(Key("AutoHidePanes"), &list);
     wxStringTokenizer entries(list, "\n");
     while (entries.HasMoreTokens())
     {

@@ -14,7 +14,7 @@
 
 class CAutoHideBar;
 class CSlidePanel;
-class wxConfigBase;
+class CAppSettings;
 
 // The main window's docking: the toolkit's manager with pane icons on
 // floating panes, and auto-hide on all four edges.
@@ -55,8 +55,8 @@ class CDockingManager : public wxAuiManager
     // The positions of all panes, the collapsed ones included, in the
     // settings store and back. Captions and icons are not kept: they
     // belong to the language and the program.
-    void SaveLayout(wxConfigBase& config);
-    bool LoadLayout(wxConfigBase& config);
+    void SaveLayout(const CAppSettings& settings);
+    bool LoadLayout(const CAppSettings& settings);
 
   protected:
     wxAuiFloatingFrame* CreateFloatingFrame(wxWindow* parent, const wxAuiPaneInfo& p) override;

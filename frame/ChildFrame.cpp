@@ -6,9 +6,8 @@
 #include "channellist/Quellorin9750View.h"
 #include "channellist/SortListCtrl.h"
 #include "document/DocumentHints.h"
-#include "document/Settings.h"
 #include "document/Quellorin9750Doc.h"
-#include "document/RecordEvents.h"
+#include "document/Settings.h"
 #include "frame/MainFrame.h"
 #include "languages/Resources.h"
 #include "languages/WindowIds.h"
@@ -49,19 +48,6 @@ CChildFrame::CChildFrame(CQuellorin9750Doc* doc, CLeftView* tree, wxAuiMDIParent
     Bind(wxEVT_MENU, toList);
     Bind(wxEVT_UPDATE_UI, toList);
     Bind(wxEVT_ACTIVATE, &CChildFrame::OnActivate, this);
-    // A pane changed a record: the view that shows it follows.
-    Bind(UM_SERVICE_CHANGED, [this](CRecordChangedEvent& event) {
-        if (listView)
-            listView->ServiceChanged(event.service);
-    });
-    Bind(UM_TRANSPONDER_CHANGED, [this](CRecordChangedEvent& event) {
-        if (treeView)
-            treeView->TransponderChanged(event.transponder);
-    });
-    Bind(UM_SATELLITE_CHANGED, [this](CRecordChangedEvent& event) {
-        if (treeView)
-            treeView->SatelliteChanged(event.satellite);
-    });
     // Every update handler here also enables its command: a ribbon button
     // keeps the disabled state the main frame gave it while no document
     // window was open until an update enables it again.

@@ -74,8 +74,7 @@ CMainFrame::CMainFrame(wxDocManager* manager)
 {
     m_docManager = manager;
     theMainFrame = this;
-    if (wxConfigBase* config = wxConfigBase::Get(false))
-        applicationLook = CAppSettings::ReadApplicationLook(*config);
+    applicationLook = Settings().ApplicationLook();
 }
 
 void CMainFrame::AttachCommands(std::unique_ptr<IFrameCommands> commands)
@@ -89,8 +88,7 @@ CMainFrame::~CMainFrame()
     printCommands.reset();
     if (zoomControl)
         Settings().listWidth = zoomControl->Slider()->GetValue();
-    if (wxConfigBase* config = wxConfigBase::Get(false))
-        dockManager.SaveLayout(*config);
+    dockManager.SaveLayout(Settings());
     dockManager.UnInit();
     if (theMainFrame == this)
         theMainFrame = nullptr;
@@ -115,8 +113,7 @@ bool CMainFrame::Create()
                         wxAuiPaneInfo().Name(kDocumentsPane).CenterPane().PaneBorder(false));
     CreatePanes();
     dockManager.InitAutoHide();
-    if (wxConfigBase* config = wxConfigBase::Get(false))
-        dockManager.LoadLayout(*config);
+    dockManager.LoadLayout(Settings());
     dockManager.Update();
 
     ApplyLook(applicationLook);
@@ -360,9 +357,10 @@ void CMainFrame::ShowPanesForActiveDocument()
         paneWindow->SetCurrent(doc, record);
         paneWindow->ShowRecord();
     };
-    show(propertiesPane, doc ? doc->currentService : nullptr);
-    show(satellitePane, doc ? doc->currentSatellite : nullptr);
-    show(transponderPane, doc ? doc->currentTransponder : nullptr);
+    const CCurrentRecords current = doc ? doc->Current() : CCurrentRecords();
+    show(propertiesPane, current.service);
+    show(satellitePane, current.satellite);
+    show(transponderPane, current.transponder);
 }
 
 void CMainFrame::WindowClosing(const CQuellorin9750Doc* document)
@@ -460,8 +458,7 @@ void CMainFrame::ApplyLook(int look)
     }
     ApplyDockingStyle(VisualStyleFor(look, office2007Style), dockManager, *this);
     Refresh();
-    if (wxConfigBase* config = wxConfigBase::Get(false))
-        CAppSettings::WriteApplicationLook(*config, look);
+    Settings().SetApplicationLook(look);
 }
 
 void CMainFrame::OnLook(wxCommandEvent& event)

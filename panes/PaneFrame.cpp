@@ -224,13 +224,6 @@ uint16_t CPaneFrame::LeadingNumber(const wxString& text)
     return static_cast<uint16_t>(value);
 }
 
-void CPaneFrame::PostToDocumentWindow(wxDocument* doc, wxEvent& event)
-{
-    wxView* view = doc ? doc->GetFirstView() : nullptr;
-    if (wxWindow* window = view ? view->GetFrame() : nullptr)
-        wxPostEvent(window, event);
-}
-
 void CPaneFrame::RestoreBuiltValues()
 {
     for (auto& [property, value] : builtValues)

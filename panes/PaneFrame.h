@@ -79,10 +79,6 @@ class CPaneFrame : public wxPanel
     // The low 16 bits of the number a text starts with (0 without digits),
     // as the receiver's 16-bit fields take a typed number.
     static uint16_t LeadingNumber(const wxString& text);
-    // Posts `event` to the window that shows `doc` (its tree's and list's
-    // window), if it has one.
-    static void PostToDocumentWindow(wxDocument* doc, wxEvent& event);
-
     // Every property back to the value it had when the grid was built, with
     // no changed marks.
     void RestoreBuiltValues();

@@ -4,7 +4,6 @@
 #include "channellist/ChannelCells.h"
 #include "database/DisplayText.h"
 #include "database/RecordText.h"
-#include "document/RecordEvents.h"
 #include "document/ViewRequests.h"
 #include "languages/Resources.h"
 #include "panes/ComboBoxExProp.h"
@@ -135,9 +134,11 @@ void CPropertiesWnd::FollowMovedService()
     const CTransponderData* t = ShownTransponder(doc->Db(), *record);
     if (!t)
         return;
-    doc->currentService = record;
-    doc->currentTransponder = t;
-    doc->currentSatellite = doc->Db().satellites.SatelliteOf(*t);
+    CCurrentRecords moved;
+    moved.service = record;
+    moved.transponder = t;
+    moved.satellite = doc->Db().satellites.SatelliteOf(*t);
+    doc->SetCurrent(moved);
     SendShowPanes(this);
 }
 
@@ -222,7 +223,5 @@ void CPropertiesWnd::PropertyChanged(int itemId, wxPGProperty& property)
             return;
         break;
     }
-    CRecordChangedEvent changed(UM_SERVICE_CHANGED, record);
-    PostToDocumentWindow(Document(), changed);
     Edited();
 }

@@ -80,11 +80,13 @@ template <class Record> class CPropertyPane : public CPaneFrame
     // nothing when it is gone.
     virtual void DocumentHint(const wxObject* hint)
     {
-        // Neither says anything the pane shows: which service is current
+        // None says anything the pane shows: which records are current
         // (the pane is told its record itself), and that an edit step is
-        // over (the command that made it shows the panes again).
+        // over (the command that made it shows the panes again, and the
+        // main frame the other panes after a pane's edit).
         const int number = HintNumber(hint);
-        if (!record || number == kHintHighlightService || number == kHintTablesEdited)
+        if (!record || number == kHintHighlightService || number == kHintTablesEdited ||
+            number == kHintCurrentRecords || number == kHintRecordEdited)
             return;
         if (!RecordStillThere())
         {
@@ -96,8 +98,9 @@ template <class Record> class CPropertyPane : public CPaneFrame
     }
 
     // Changes the record through the document's edit path, one step named
-    // `stepName`. A record deleted since it was shown (an empty slot, or no
-    // longer in its table) takes no more edits.
+    // `stepName`; the views hear of it by kHintRecordEdited. A record
+    // deleted since it was shown (an empty slot, or no longer in its table)
+    // takes no more edits.
     template <class Table>
     bool EditRecord(int stepName, Table CChannelDatabase::*table,
                     const std::function<void(Record&)>& change)
@@ -114,7 +117,7 @@ template <class Record> class CPropertyPane : public CPaneFrame
                 if (writable && writable->IsUsed() && (db.*table).Contains(shown))
                     change(*writable);
             },
-            {}, HintView());
+            {CDocHint(kHintRecordEdited, shown)}, HintView());
     }
 
     const Record* record = nullptr;

@@ -3,7 +3,6 @@
 
 #include "database/DisplayText.h"
 #include "database/RecordText.h"
-#include "document/RecordEvents.h"
 #include "languages/Resources.h"
 #include "panes/ComboBoxExProp.h"
 #include "panes/PaneToolBar.h"
@@ -98,7 +97,5 @@ void CSatelliteWnd::PropertyChanged(int itemId, wxPGProperty& property)
         return;
     EditRecord(IDS_STEP_CHANGE_SATELLITE, &CChannelDatabase::satellites,
                [text](CSatelliteData& s) { SetSatelliteName(s, text); });
-    CRecordChangedEvent changed(UM_SATELLITE_CHANGED, record);
-    PostToDocumentWindow(Document(), changed);
     Edited();
 }

@@ -2,7 +2,6 @@
 #include "panes/TransponderWnd.h"
 
 #include "database/RecordText.h"
-#include "document/RecordEvents.h"
 #include "languages/Resources.h"
 #include "panes/ComboBoxExProp.h"
 #include "panes/ListFillers.h"
@@ -133,7 +132,5 @@ void CTransponderWnd::PropertyChanged(int itemId, wxPGProperty& property)
             SetRecordChanged(true);
             ShowRecord();
         });
-    CRecordChangedEvent changed(UM_TRANSPONDER_CHANGED, record);
-    PostToDocumentWindow(Document(), changed);
     Edited();
 }

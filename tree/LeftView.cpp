@@ -81,9 +81,8 @@ wxWindow* CLeftView::CreateTree(wxWindow* parent)
     const CAppSettings& settings = Settings();
     tree->SetBackgroundColour(settings.treeBackColor);
     tree->SetForegroundColour(settings.treeTextColor);
-    wxConfigBase* config = wxConfigBase::Get();
-    favouritesText = FavouritesTextColour(*config);
-    favouritesBack = FavouritesBackColour(*config);
+    favouritesText = settings.favouritesTextColor;
+    favouritesBack = settings.favouritesBackColor;
     // The options changed the colours.
     tree->Bind(UM_COLORS_CHANGED,
                [this](wxCommandEvent&)
@@ -251,6 +250,13 @@ void CLeftView::OnUpdate(wxView*, wxObject* hint)
         break;
     case kHintFavouritesNumbering:
     case kHintTablesEdited:
+    case kHintCurrentRecords:
+        break;
+    case kHintRecordEdited:
+        if (docHint->transponder)
+            TransponderChanged(docHint->transponder);
+        if (docHint->satellite)
+            SatelliteChanged(docHint->satellite);
         break;
     case kHintTablesReplaced:
     {
@@ -300,7 +306,7 @@ void CLeftView::BuildNodes()
     tree->DeleteAllItems();
     satelliteNodes.clear();
     currentSatelliteNode = currentTransponderNode = contextNode = wxTreeItemId();
-    Document()->currentTreeNode = wxTreeItemId();
+    currentTreeNode = wxTreeItemId();
     const wxTreeItemId root = tree->AddRoot(wxEmptyString);
 
     satellitesRoot = tree->AppendItem(root, ResourceString(IDS_TREE_SATELLITES), -1, -1,
@@ -451,23 +457,17 @@ void CLeftView::FollowNode(const wxTreeItemId& node)
     switch (KindOf(node))
     {
     case NodeKind::root:
-        doc->currentSatellite = nullptr;
-        doc->currentTransponder = nullptr;
-        doc->currentService = nullptr;
+        doc->SetCurrent({}, this);
         break;
     case NodeKind::satellite:
         currentSatelliteNode = node;
-        doc->currentSatellite = static_cast<const CSatelliteData*>(RecordOf(node));
-        doc->currentTransponder = nullptr;
-        doc->currentService = nullptr;
+        doc->SetCurrent({nullptr, nullptr, static_cast<const CSatelliteData*>(RecordOf(node))}, this);
         break;
     case NodeKind::transponder:
     {
         currentTransponderNode = node;
         const auto* t = static_cast<const CTransponderData*>(RecordOf(node));
-        doc->currentTransponder = t;
-        doc->currentSatellite = t ? doc->Db().satellites.SatelliteOf(*t) : nullptr;
-        doc->currentService = nullptr;
+        doc->SetCurrent({nullptr, t, t ? doc->Db().satellites.SatelliteOf(*t) : nullptr}, this);
         break;
     }
     default:

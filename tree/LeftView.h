@@ -9,6 +9,7 @@
 #include <wx/docview.h>
 #include <wx/treectrl.h>
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -86,6 +87,7 @@ class CLeftView : public wxView, public ISatelliteTree
     // transponders; invalid after a rebuild.
     wxTreeItemId CurrentSatelliteNode() const { return currentSatelliteNode; }
     wxTreeItemId CurrentTransponderNode() const { return currentTransponderNode; }
+    wxTreeItemId CurrentTreeNode() const { return currentTreeNode; }
 
     // What a node stands for; it follows from the markers of its parent
     // and grandparent.
@@ -202,6 +204,8 @@ class CLeftView : public wxView, public ISatelliteTree
     std::vector<std::pair<wxTreeItemId, int>> satelliteNodes;
     wxTreeItemId currentSatelliteNode;
     wxTreeItemId currentTransponderNode;
+    // The satellite node whose transponder was last re-labelled.
+    wxTreeItemId currentTreeNode;
     // Set while a command chosen from a context menu runs.
     wxTreeItemId contextNode;
     // Where the pointer was at the last user selection or right click, in
@@ -211,15 +215,18 @@ class CLeftView : public wxView, public ISatelliteTree
     bool selectingFromCode = false;
     int markedFavourites = -1;
     const CServiceData* highlightedService = nullptr;
+    // By the step's serial number, never by its address: the history may
+    // have deleted a step and a new one taken its place in memory.
     struct CStepChoices
     {
-        const wxCommand* step;
+        uint64_t step;
         CChoice before;
         CChoice after;
     };
     std::vector<CStepChoices> stepChoices;
-    // The document's current step when the tree last looked.
-    const wxCommand* knownStep = nullptr;
+    // The serial number of the document's current step when the tree last
+    // looked; 0 before the first step.
+    uint64_t knownStep = 0;
     wxColour favouritesText;
     wxColour favouritesBack;
 

@@ -196,7 +196,9 @@ void CLeftView::OnSatelliteProperties(wxCommandEvent&)
     const auto* satellite = static_cast<const CSatelliteData*>(RecordOf(node));
     if (!satellite)
         return;
-    Document()->currentSatellite = satellite;
+    CCurrentRecords current = Document()->Current();
+    current.satellite = satellite;
+    Document()->SetCurrent(current, this);
     SendShowPanes(tree, kActivateSatellitePane);
     tree->SetFocus();
 }
@@ -209,9 +211,7 @@ void CLeftView::OnTransponderProperties(wxCommandEvent&)
         return;
     currentTransponderNode = node;
     CQuellorin9750Doc* doc = Document();
-    doc->currentTransponder = transponder;
-    doc->currentSatellite = doc->Db().satellites.SatelliteOf(*transponder);
-    doc->currentService = nullptr;
+    doc->SetCurrent({nullptr, transponder, doc->Db().satellites.SatelliteOf(*transponder)}, this);
     SendShowPanes(tree, kActivateTransponderPane);
     tree->SetFocus();
 }

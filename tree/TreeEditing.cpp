@@ -36,27 +36,20 @@ void CLeftView::ForgetEmptiedRecords()
 {
     CQuellorin9750Doc* doc = Document();
     const CChannelDatabase& db = doc->Db();
-    bool changed = false;
-    if (doc->currentService &&
-        !(db.services.Contains(doc->currentService) && doc->currentService->IsUsed()))
-    {
-        doc->currentService = nullptr;
-        changed = true;
-    }
-    if (doc->currentTransponder &&
-        !(db.transponders.Contains(doc->currentTransponder) && doc->currentTransponder->IsUsed()))
-    {
-        doc->currentTransponder = nullptr;
-        changed = true;
-    }
-    if (doc->currentSatellite && !db.satellites.Contains(doc->currentSatellite))
-    {
-        doc->currentSatellite = nullptr;
-        changed = true;
-    }
+    CCurrentRecords current = doc->Current();
+    if (current.service && !(db.services.Contains(current.service) && current.service->IsUsed()))
+        current.service = nullptr;
+    if (current.transponder &&
+        !(db.transponders.Contains(current.transponder) && current.transponder->IsUsed()))
+        current.transponder = nullptr;
+    if (current.satellite && !db.satellites.Contains(current.satellite))
+        current.satellite = nullptr;
     // A pane must not go on editing an emptied slot.
-    if (changed)
+    if (current != doc->Current())
+    {
+        doc->SetCurrent(current, this);
         SendShowPanes(tree);
+    }
 }
 
 wxTreeItemId CLeftView::InsertTransponderNode(const wxTreeItemId& satelliteNode,
@@ -122,7 +115,9 @@ void CLeftView::OnNewTransponder(wxCommandEvent&)
         if (Frame())
         {
             // The list and the satellite pane stay as they are.
-            doc->currentTransponder = created;
+            CCurrentRecords current = doc->Current();
+            current.transponder = created;
+            doc->SetCurrent(current, this);
             SendShowPanes(tree, kActivateTransponderPane);
             SelectFromCode(added);
         }
@@ -178,7 +173,9 @@ void CLeftView::OnDeleteTransponder(wxCommandEvent&)
     selectingFromCode = false;
     if (currentTransponderNode == node)
         currentTransponderNode = wxTreeItemId();
-    doc->currentTransponder = nullptr;
+    CCurrentRecords current = doc->Current();
+    current.transponder = nullptr;
+    doc->SetCurrent(current, this);
     ForgetEmptiedRecords();
     if (Frame())
     {
@@ -231,7 +228,6 @@ void CLeftView::TransponderChanged(const CTransponderData* transponder)
 {
     if (!tree || !transponder)
         return;
-    CQuellorin9750Doc* doc = Document();
     // Its nodes get the new label. A node under a satellite whose position
     // it no longer has goes: the pane moved it to another satellite.
     std::vector<wxTreeItemId> owners;
@@ -247,7 +243,7 @@ void CLeftView::TransponderChanged(const CTransponderData* transponder)
                     if (owner && SamePosition(transponder->satPosition(), owner->position()))
                     {
                         owners.push_back(parent);
-                        doc->currentTreeNode = parent;
+                        currentTreeNode = parent;
                     }
                     else
                     {
@@ -273,16 +269,16 @@ void CLeftView::TransponderChanged(const CTransponderData* transponder)
             std::find(owners.begin(), owners.end(), satelliteNode) != owners.end())
             continue;
         const wxTreeItemId added = InsertTransponderNode(satelliteNode, transponder);
-        doc->currentTreeNode = satelliteNode;
+        currentTreeNode = satelliteNode;
         if (!moved.IsOk())
             moved = added;
     }
     if (chosenParent.IsOk())
         SelectFromCode(moved.IsOk() ? moved : chosenParent);
 
-    if (doc->currentTreeNode.IsOk())
+    if (currentTreeNode.IsOk())
         SortChildren(
-            doc->currentTreeNode,
+            currentTreeNode,
             [](const void* record)
             { return FrequencySortKey(*static_cast<const CTransponderData*>(record)); },
             FrequencyAfter);

@@ -5,6 +5,7 @@
 
 #include "document/ChannelList.h"
 #include "document/DocumentWindow.h"
+#include "document/EditCommand.h"
 #include "document/Quellorin9750Doc.h"
 
 #include <wx/cmdproc.h>
@@ -117,10 +118,19 @@ void CLeftView::RememberStep(const CChoice& before)
     // Steps the history let go of are forgotten.
     stepChoices.erase(std::remove_if(stepChoices.begin(), stepChoices.end(),
                                      [&steps](const CStepChoices& c)
-                                     { return !steps.Find(const_cast<wxCommand*>(c.step)); }),
+                                     {
+                                         for (const wxObject* step : steps)
+                                         {
+                                             if (CEditCommand::SerialOf(
+                                                     static_cast<const wxCommand*>(step)) == c.step)
+                                                 return false;
+                                         }
+                                         return true;
+                                     }),
                       stepChoices.end());
-    knownStep = history->GetCurrentCommand();
-    stepChoices.push_back({knownStep, before, Choice()});
+    knownStep = CEditCommand::SerialOf(history->GetCurrentCommand());
+    if (knownStep)
+        stepChoices.push_back({knownStep, before, Choice()});
 }
 
 bool CLeftView::StepChoice(CChoice& choice)
@@ -128,20 +138,20 @@ bool CLeftView::StepChoice(CChoice& choice)
     const wxCommandProcessor* history = Document()->GetCommandProcessor();
     const wxList& steps = history->GetCommands();
     // -1 before the first step, -2 for a step the history does not hold.
-    auto position = [&steps](const wxCommand* step)
+    auto position = [&steps](uint64_t serial)
     {
-        if (!step)
+        if (!serial)
             return -1;
         int at = 0;
         for (wxList::compatibility_iterator node = steps.GetFirst(); node;
              node = node->GetNext(), ++at)
         {
-            if (node->GetData() == step)
+            if (CEditCommand::SerialOf(static_cast<const wxCommand*>(node->GetData())) == serial)
                 return at;
         }
         return -2;
     };
-    const wxCommand* now = history->GetCurrentCommand();
+    const uint64_t now = CEditCommand::SerialOf(history->GetCurrentCommand());
     const int nowAt = position(now);
     const int knownAt = position(knownStep);
     knownStep = now;
@@ -150,10 +160,9 @@ bool CLeftView::StepChoice(CChoice& choice)
     // One step back takes back the step after the current one; one step
     // on does the current one again.
     const bool undone = nowAt < knownAt;
-    const wxCommand* step =
-        undone
-            ? static_cast<const wxCommand*>(steps.Item(static_cast<size_t>(nowAt + 1))->GetData())
-            : now;
+    const uint64_t step = undone ? CEditCommand::SerialOf(static_cast<const wxCommand*>(
+                                       steps.Item(static_cast<size_t>(nowAt + 1))->GetData()))
+                                 : now;
     for (const CStepChoices& c : stepChoices)
     {
         if (c.step == step)

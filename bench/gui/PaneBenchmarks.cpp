@@ -24,9 +24,9 @@ void PointAt(CQuellorin9750Doc& doc, int n)
     const CChannelDatabase& db = doc.Db();
     const CServiceData* service = db.services.GetAt(n);
     const int t = service->TransponderIndex();
-    doc.currentService = service;
-    doc.currentTransponder = t >= 0 && t < db.transponders.GetCount() ? db.transponders.GetAt(t) : nullptr;
-    doc.currentSatellite = doc.currentTransponder ? db.satellites.SatelliteOf(*doc.currentTransponder) : nullptr;
+    const CTransponderData* transponder =
+        t >= 0 && t < db.transponders.GetCount() ? db.transponders.GetAt(t) : nullptr;
+    doc.SetCurrent({service, transponder, transponder ? db.satellites.SatelliteOf(*transponder) : nullptr});
 }
 
 void Show(benchmark::State& state)
@@ -62,7 +62,7 @@ void Rebuild(benchmark::State& state)
         n = (n + 997) % 10000;
         auto* pane = new CPropertiesWnd(MainFrame(), wxID_ANY);
         pane->SetSize(280, 300);
-        pane->SetCurrent(&editor.Document(), editor.Document().currentService);
+        pane->SetCurrent(&editor.Document(), editor.Document().Current().service);
         pane->ShowRecord();
         CBenchEditor::Flush();
         pane->SetCurrent(nullptr, nullptr);

@@ -36,3 +36,6 @@ endif()
 # (packaging/windows/wine-run.sh); test discovery runs the programs too.
 set(QUELLORIN_WINE_RUNNER ${PROJECT_SOURCE_DIR}/packaging/windows/wine-run.sh)
 set(CMAKE_CROSSCOMPILING_EMULATOR ${QUELLORIN_WINE_RUNNER})
+set(QUELLORIN_WINE_GUI_RUNNER ${PROJECT_SOURCE_DIR}/packaging/windows/wine-run-gui.sh)
+# The tests are listed when ctest runs, on its display, not while building.
+set(CMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE PRE_TEST)

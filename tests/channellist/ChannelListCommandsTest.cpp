@@ -165,7 +165,7 @@ TEST_F(ChannelList, DeleteTakesTheSelectedChannelsAndSelectsTheRowWhereTheLastWe
     EXPECT_EQ(RowNumbers(), OneTo(28));
     EXPECT_EQ(doc->Db().services[27].channelNumber(), 28u) << "the channels are renumbered";
     EXPECT_EQ(CountText(), " 28 channels");
-    EXPECT_EQ(doc->currentService, Service("ZDFinfo HD")) << "the panes follow";
+    EXPECT_EQ(doc->Current().service, Service("ZDFinfo HD")) << "the panes follow";
     EXPECT_TRUE(doc->IsModified());
     ExpectSlotsKept();
 }
@@ -369,7 +369,7 @@ TEST_F(ChannelList, ANewChannelGoesBeforeTheSelectionOrBehindTheLastOne)
     EXPECT_EQ(list->SelectedRows(), std::vector<int>{30});
     EXPECT_EQ(list->RowNumber(30), 31);
     const CServiceData* added = list->RowService(30);
-    EXPECT_EQ(doc->currentService, added);
+    EXPECT_EQ(doc->Current().service, added);
 
     SelectRows({2});
     Command(ID_CHANNEL_NEW);
@@ -528,20 +528,20 @@ TEST_F(ChannelList, ClicksAndEnterPointThePanesAtTheServiceAndTheTreeHearsOfIt)
     click.SetEventObject(list->ListCtrl()->RowsArea());
     list->ListCtrl()->RowsArea()->ProcessWindowEvent(click);
     const CServiceData* arte = Service("arte HD");
-    EXPECT_EQ(doc->currentService, arte);
-    ASSERT_NE(doc->currentTransponder, nullptr);
-    EXPECT_EQ(doc->currentTransponder, doc->Db().transponders.GetAt(arte->TransponderIndex()));
-    EXPECT_EQ(doc->currentSatellite, doc->Db().satellites.SatelliteOf(*doc->currentTransponder));
+    EXPECT_EQ(doc->Current().service, arte);
+    ASSERT_NE(doc->Current().transponder, nullptr);
+    EXPECT_EQ(doc->Current().transponder, doc->Db().transponders.GetAt(arte->TransponderIndex()));
+    EXPECT_EQ(doc->Current().satellite, doc->Db().satellites.SatelliteOf(*doc->Current().transponder));
     EXPECT_EQ(spy->services.back(), arte);
 
     SelectRows({});
     PressListKey(WXK_RETURN);
-    EXPECT_EQ(doc->currentService, nullptr);
+    EXPECT_EQ(doc->Current().service, nullptr);
     EXPECT_EQ(spy->services.back(), nullptr);
 
     list->SelectService(Service("RTL"));
     EXPECT_EQ(list->SelectedRows(), std::vector<int>{16});
-    EXPECT_EQ(doc->currentService, Service("RTL"));
+    EXPECT_EQ(doc->Current().service, Service("RTL"));
     EXPECT_EQ(spy->services.back(), Service("RTL"));
     delete spy;
 }

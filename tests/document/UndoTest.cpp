@@ -19,6 +19,10 @@
 #include "panes/PropertiesWnd.h"
 #include "tree/LeftView.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace
 {
 using Undo = AppFixture;
@@ -235,30 +239,44 @@ TEST_F(Undo, OpeningGivesAnEmptyHistory)
     EXPECT_EQ(MainFrame()->ActiveDocumentWindow()->ListView()->RowCount(), 30);
 }
 
-// A step that renames the first ten services.
+// A step that renames the first two hundred services: big enough that the
+// allocator's bookkeeping is small beside it.
 wxCommand* RenameStep(CChannelDatabase& db, int n)
 {
     return new CEditCommand(db, "step", [n](CChannelDatabase& tables) {
-        for (int i = 0; i < 10; ++i)
+        for (int i = 0; i < 200; ++i)
             SetServiceName(tables.services[i], "Step " + std::to_string(n));
     });
 }
 
-// A history with room for two such steps.
-size_t TwoSteps()
+// The heap a done step holds, measured by the allocator rather than by the
+// step's own account of its memory.
+size_t HeapOfOneStep()
 {
+#ifdef __GLIBC__
     CChannelDatabase db;
     db.CreateEmptyLayout();
-    std::unique_ptr<wxCommand> probe(RenameStep(db, 1));
-    probe->Do();
-    return 5 * static_cast<CEditCommand*>(probe.get())->MemoryUse() / 2;
+    CEditHistory history(SIZE_MAX);
+    history.Submit(RenameStep(db, 0)); // what the first step sets up once
+    constexpr size_t kSteps = 16;
+    const size_t before = mallinfo2().uordblks;
+    for (size_t n = 1; n <= kSteps; ++n)
+        history.Submit(RenameStep(db, static_cast<int>(n)));
+    return (mallinfo2().uordblks - before) / kSteps;
+#else
+    return 0;
+#endif
 }
 
 TEST(EditHistory, TheOldestStepsGoBeyondTheBudget)
 {
+    const size_t step = HeapOfOneStep();
+    if (step == 0)
+        GTEST_SKIP() << "no allocator figures on this system";
     CChannelDatabase db;
     db.CreateEmptyLayout();
-    CEditHistory history(TwoSteps());
+    // Room for two and a half steps as the allocator counts them.
+    CEditHistory history(5 * step / 2);
     history.MarkSaved(); // the empty layout is what the file holds
     for (int n = 1; n <= 5; ++n)
         history.Submit(RenameStep(db, n));
@@ -271,9 +289,12 @@ TEST(EditHistory, TheOldestStepsGoBeyondTheBudget)
 
 TEST(EditHistory, SavedAfterTheDroppedStepTheHistoryStartsThere)
 {
+    const size_t step = HeapOfOneStep();
+    if (step == 0)
+        GTEST_SKIP() << "no allocator figures on this system";
     CChannelDatabase db;
     db.CreateEmptyLayout();
-    CEditHistory history(TwoSteps());
+    CEditHistory history(5 * step / 2);
     history.Submit(RenameStep(db, 1));
     history.MarkSaved();
     history.Submit(RenameStep(db, 2));
@@ -300,7 +321,9 @@ TEST_F(Undo, RecordsShownByWindowsOutliveEveryEdit)
     CQuellorin9750View* list = child->ListView();
     const CServiceData* shown = list->RowService(3);
     list->SelectServices({shown});
-    doc->currentService = shown;
+    CCurrentRecords current = doc->Current();
+    current.service = shown;
+    doc->SetCurrent(current);
     MainFrame()->ShowPanesForActiveDocument();
     Command(ID_CHANNEL_SEARCH);
     ASSERT_EQ(MainFrame()->PropertiesPane().CurrentRecord(), shown);
@@ -319,10 +342,12 @@ TEST_F(Undo, RecordsShownByWindowsOutliveEveryEdit)
     ASSERT_TRUE(doc->OnOpenDocument(path));
     Flush();
     EXPECT_EQ(list->RowCount(), 30);
-    EXPECT_EQ(doc->currentService, nullptr);
+    EXPECT_EQ(doc->Current().service, nullptr);
 
     list->SelectServices({list->RowService(0)});
-    doc->currentService = list->RowService(0);
+    current = doc->Current();
+    current.service = list->RowService(0);
+    doc->SetCurrent(current);
     MainFrame()->ShowPanesForActiveDocument();
     answer = wxNO;
     ASSERT_TRUE(doc->GetDocumentManager()->CloseDocument(doc));

@@ -73,27 +73,29 @@ protected:
 TEST_F(DocumentViews, ChoosingANodeShowsItsChannelsAndSetsTheCurrentRecords)
 {
     // Start from a channel, so that each choice shows what it clears.
-    doc->currentService = list->RowService(0);
+    CCurrentRecords current = doc->Current();
+    current.service = list->RowService(0);
+    doc->SetCurrent(current);
 
     Choose(Astra());
     EXPECT_EQ(list->Content(), ListContent::Satellite);
     EXPECT_EQ(list->RowCount(), 30) << "every TV channel of the built-in database is on Astra";
-    EXPECT_EQ(doc->currentSatellite, treeView->RecordOf(Astra()));
-    EXPECT_EQ(doc->currentTransponder, nullptr);
-    EXPECT_EQ(doc->currentService, nullptr);
+    EXPECT_EQ(doc->Current().satellite, treeView->RecordOf(Astra()));
+    EXPECT_EQ(doc->Current().transponder, nullptr);
+    EXPECT_EQ(doc->Current().service, nullptr);
 
     Choose(ZdfTransponder());
     EXPECT_EQ(list->Content(), ListContent::Transponder);
     EXPECT_EQ(Names(), (std::vector<std::string>{"ZDF HD", "3sat HD", "KiKA HD", "ZDFinfo HD", "ZDFneo HD"}));
     EXPECT_EQ(Numbers(), (std::vector<int>{2, 3, 5, 7, 8})) << "channel positions";
-    EXPECT_EQ(doc->currentTransponder, treeView->RecordOf(ZdfTransponder()));
-    EXPECT_EQ(doc->currentSatellite, treeView->RecordOf(Astra()));
+    EXPECT_EQ(doc->Current().transponder, treeView->RecordOf(ZdfTransponder()));
+    EXPECT_EQ(doc->Current().satellite, treeView->RecordOf(Astra()));
 
-    const CTransponderData* transponder = doc->currentTransponder;
+    const CTransponderData* transponder = doc->Current().transponder;
     Choose(Node(treeView->ProvidersRoot(), "ZDF"));
     EXPECT_EQ(list->Content(), ListContent::Network);
     EXPECT_EQ(list->RowCount(), 5);
-    EXPECT_EQ(doc->currentTransponder, transponder) << "a provider leaves the panes' records alone";
+    EXPECT_EQ(doc->Current().transponder, transponder) << "a provider leaves the panes' records alone";
 
     Choose(Node(treeView->FavouritesRoot(), "FAV 1"));
     EXPECT_EQ(list->Content(), ListContent::FavouriteList);
@@ -104,8 +106,8 @@ TEST_F(DocumentViews, ChoosingANodeShowsItsChannelsAndSetsTheCurrentRecords)
     EXPECT_EQ(list->Content(), ListContent::AllServices);
     EXPECT_EQ(list->RowCount(), 30);
     EXPECT_EQ(Numbers().back(), 30);
-    EXPECT_EQ(doc->currentSatellite, nullptr);
-    EXPECT_EQ(doc->currentTransponder, nullptr);
+    EXPECT_EQ(doc->Current().satellite, nullptr);
+    EXPECT_EQ(doc->Current().transponder, nullptr);
 }
 
 TEST_F(DocumentViews, RadioShowsOnlyRadioChannelsOfTheChosenNode)
@@ -154,6 +156,6 @@ TEST_F(DocumentViews, UndoKeepsTheTreesNodesAndTheListsContent)
     EXPECT_EQ(tree->GetSelection(), ZdfTransponder()) << "the same node chosen, found again after the rebuild";
     EXPECT_TRUE(tree->IsExpanded(Astra()));
     EXPECT_FALSE(tree->IsExpanded(treeView->FavouritesRoot()));
-    EXPECT_EQ(doc->currentTransponder, treeView->RecordOf(ZdfTransponder()));
+    EXPECT_EQ(doc->Current().transponder, treeView->RecordOf(ZdfTransponder()));
 }
 } // namespace

@@ -205,7 +205,9 @@ TEST_F(MainWindow, FocusReloadsPanesOnlyWithSeveralDocuments)
     ASSERT_NE(doc, nullptr);
     CChildFrame* child = MainFrame()->ActiveDocumentWindow();
     child->OnFocusGained();
-    doc->currentSatellite = &doc->Db().satellites[3];
+    CCurrentRecords current = doc->Current();
+    current.satellite = &doc->Db().satellites[3];
+    doc->SetCurrent(current);
     child->OnFocusGained();
     EXPECT_EQ(MainFrame()->SatellitePane().CurrentRecord(), nullptr) << "one document: panes left alone";
 

@@ -177,10 +177,10 @@ TEST_F(SearchPane, DoubleClickSelectsTheServiceInTheList)
     CQuellorin9750View* list = child->ListView();
     ASSERT_EQ(list->SelectedServices().size(), 1u);
     EXPECT_EQ(ServiceName(*list->SelectedServices()[0]), "VOX");
-    EXPECT_EQ(doc->currentService, list->SelectedServices()[0]) << "the panes follow it";
+    EXPECT_EQ(doc->Current().service, list->SelectedServices()[0]) << "the panes follow it";
     const CServiceData& vox = *list->SelectedServices()[0];
-    EXPECT_EQ(doc->currentTransponder, &doc->Db().transponders[vox.TransponderIndex()]);
-    EXPECT_EQ(MainFrame()->TransponderPane().CurrentRecord(), doc->currentTransponder);
+    EXPECT_EQ(doc->Current().transponder, &doc->Db().transponders[vox.TransponderIndex()]);
+    EXPECT_EQ(MainFrame()->TransponderPane().CurrentRecord(), doc->Current().transponder);
 }
 
 TEST_F(SearchPane, ClosingTheBoundDocumentEmptiesThePaneUntilTheNextWindowBindsIt)

@@ -18,9 +18,7 @@ inline void ShowInPanes(AppFixture& f, CQuellorin9750Doc& doc, const CServiceDat
                         const CTransponderData* transponder = nullptr,
                         const CSatelliteData* satellite = nullptr)
 {
-    doc.currentService = service;
-    doc.currentTransponder = transponder;
-    doc.currentSatellite = satellite;
+    doc.SetCurrent({service, transponder, satellite});
     MainFrame()->ShowPanesForActiveDocument();
     f.Flush();
 }

@@ -195,10 +195,10 @@ TEST_F(Tree, SortCommandsOrderTheSatellitesAndProvidersAndCarryTheCheckMark)
 TEST_F(Tree, ChoosingANodePointsThePanesAndTheListAtItAndTheProgramsChoiceDoesNot)
 {
     Choose(ZdfTransponder());
-    EXPECT_EQ(doc->currentTransponder, RecordOf<CTransponderData>(ZdfTransponder()));
-    EXPECT_EQ(doc->currentSatellite, RecordOf<CSatelliteData>(Astra()));
-    EXPECT_EQ(MainFrame()->TransponderPane().CurrentRecord(), doc->currentTransponder);
-    EXPECT_EQ(MainFrame()->SatellitePane().CurrentRecord(), doc->currentSatellite);
+    EXPECT_EQ(doc->Current().transponder, RecordOf<CTransponderData>(ZdfTransponder()));
+    EXPECT_EQ(doc->Current().satellite, RecordOf<CSatelliteData>(Astra()));
+    EXPECT_EQ(MainFrame()->TransponderPane().CurrentRecord(), doc->Current().transponder);
+    EXPECT_EQ(MainFrame()->SatellitePane().CurrentRecord(), doc->Current().satellite);
     EXPECT_EQ(list->Content(), ListContent::Transponder);
     EXPECT_EQ(treeView->CurrentTransponderNode(), ZdfTransponder());
 
@@ -209,7 +209,7 @@ TEST_F(Tree, ChoosingANodePointsThePanesAndTheListAtItAndTheProgramsChoiceDoesNo
     EXPECT_EQ(tree->GetSelection(), treeView->FavouritesRoot());
     EXPECT_EQ(list->Content(), ListContent::Transponder);
     EXPECT_EQ(list->RowCount(), 5);
-    EXPECT_NE(doc->currentTransponder, nullptr);
+    EXPECT_NE(doc->Current().transponder, nullptr);
     EXPECT_FALSE(treeView->CurrentTransponderNode().IsOk())
         << "node handles do not outlive a rebuild";
 
@@ -222,7 +222,7 @@ TEST_F(Tree, ChoosingANodePointsThePanesAndTheListAtItAndTheProgramsChoiceDoesNo
 
     Choose(treeView->ProvidersRoot());
     EXPECT_EQ(list->Content(), ListContent::AllServices);
-    EXPECT_EQ(doc->currentSatellite, nullptr);
+    EXPECT_EQ(doc->Current().satellite, nullptr);
     EXPECT_EQ(MainFrame()->SatellitePane().CurrentRecord(), nullptr);
 
     // 1504 opens the satellites and sorts them; 1505 and 1510 rebuild them opened.
@@ -336,15 +336,15 @@ TEST_F(Tree, RightClickOpensTheMenuOfTheNodeUnderThePointerAndChoosesNothing)
     tree->Expand(Astra());
     Choose(Astra());
     RightClick(ZdfTransponder(), ID_TRANSPONDER_PROPERTIES);
-    EXPECT_EQ(doc->currentTransponder, RecordOf<CTransponderData>(ZdfTransponder()));
-    EXPECT_EQ(MainFrame()->TransponderPane().CurrentRecord(), doc->currentTransponder);
+    EXPECT_EQ(doc->Current().transponder, RecordOf<CTransponderData>(ZdfTransponder()));
+    EXPECT_EQ(MainFrame()->TransponderPane().CurrentRecord(), doc->Current().transponder);
     EXPECT_EQ(tree->GetSelection(), Astra());
     EXPECT_EQ(treeView->CurrentTransponderNode(), ZdfTransponder());
 
     const wxTreeItemId hotBird = Node(Satellites(), "Hot Bird");
     RightClick(hotBird, ID_SATELLITE_PROPERTIES);
-    EXPECT_EQ(doc->currentSatellite, RecordOf<CSatelliteData>(hotBird));
-    EXPECT_EQ(MainFrame()->SatellitePane().CurrentRecord(), doc->currentSatellite);
+    EXPECT_EQ(doc->Current().satellite, RecordOf<CSatelliteData>(hotBird));
+    EXPECT_EQ(MainFrame()->SatellitePane().CurrentRecord(), doc->Current().satellite);
     EXPECT_EQ(treeView->CurrentSatelliteNode(), hotBird);
     EXPECT_EQ(tree->GetSelection(), Astra());
 }
@@ -362,7 +362,7 @@ TEST_F(Tree, CommandsFromTheRibbonActOnTheChosenNode)
     EXPECT_FALSE(CommandState(ID_TRANSPONDER_PROPERTIES).first);
     EXPECT_FALSE(CommandState(ID_TRANSPONDER_DELETE).first);
     Command(ID_TRANSPONDER_PROPERTIES);
-    EXPECT_EQ(doc->currentTransponder, nullptr);
+    EXPECT_EQ(doc->Current().transponder, nullptr);
     // The tree's commands reach it while the list has the focus.
     list->Activate(true);
     Command(ID_SATELLITES_BY_NAME);

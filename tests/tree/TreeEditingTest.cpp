@@ -4,7 +4,6 @@
 #include "TreeFixture.h"
 
 #include "database/Position.h"
-#include "document/RecordEvents.h"
 #include "languages/Resources.h"
 #include "panes/PropertiesWnd.h"
 #include "panes/SatelliteWnd.h"
@@ -66,7 +65,7 @@ TEST_F(TreeEditing, NewTransponderGoesIntoTheFirstFreeSlotUnderTheSatelliteOfThe
     EXPECT_EQ(Children(Astra()).front(), node);
     EXPECT_EQ(Children(Astra()).size(), 86u);
     EXPECT_EQ(treeView->CurrentTransponderNode(), node);
-    EXPECT_EQ(doc->currentTransponder, created);
+    EXPECT_EQ(doc->Current().transponder, created);
     EXPECT_EQ(MainFrame()->TransponderPane().CurrentRecord(), created);
     EXPECT_EQ(list->Content(), ListContent::AllServices);
     EXPECT_EQ(list->RowService(0), shown);
@@ -130,7 +129,9 @@ TEST_F(TreeEditing, DeletingTheChannelsOfATransponderEmptiesItsList)
     Choose(ZdfTransponder());
     ASSERT_EQ(list->RowCount(), 5);
     list->SelectServices({list->RowService(0)});
-    doc->currentService = list->RowService(0);
+    CCurrentRecords current = doc->Current();
+    current.service = list->RowService(0);
+    doc->SetCurrent(current);
     MainFrame()->ShowPanesForActiveDocument();
 
     RightClick(ZdfTransponder(), ID_TRANSPONDER_DELETE_CHANNELS);
@@ -139,7 +140,7 @@ TEST_F(TreeEditing, DeletingTheChannelsOfATransponderEmptiesItsList)
     EXPECT_EQ(UsedServices(doc), 36 - 5);
     EXPECT_EQ(doc->Db().services.GetCount(), 14999) << "the table keeps its slots";
     EXPECT_TRUE(ZdfTransponder().IsOk()) << "the transponder stays";
-    EXPECT_EQ(doc->currentService, nullptr) << "no pane goes on showing a deleted channel";
+    EXPECT_EQ(doc->Current().service, nullptr) << "no pane goes on showing a deleted channel";
     EXPECT_EQ(MainFrame()->PropertiesPane().CurrentRecord(), nullptr);
 }
 
@@ -164,7 +165,7 @@ TEST_F(TreeEditing, DeletingATransponderMovesTheLaterOnesDownAndChoosesItsNeighb
     EXPECT_FALSE(ZdfTransponder().IsOk());
     // The next transponder is chosen, the panes and the list follow it.
     EXPECT_EQ(RecordOf<CTransponderData>(tree->GetSelection()), next);
-    EXPECT_EQ(doc->currentTransponder, next);
+    EXPECT_EQ(doc->Current().transponder, next);
     EXPECT_EQ(MainFrame()->TransponderPane().CurrentRecord(), next);
     EXPECT_EQ(list->Content(), ListContent::Transponder);
     EXPECT_EQ(list->Rows().Filter().index, 778);
@@ -190,8 +191,8 @@ TEST_F(TreeEditing, DeletingATransponderMovesTheLaterOnesDownAndChoosesItsNeighb
         const wxTreeItemId expected = left.size() > 1 ? Children(nss).back() : nss;
         EXPECT_EQ(tree->GetSelection(), expected) << left.size();
     }
-    EXPECT_EQ(doc->currentSatellite, RecordOf<CSatelliteData>(nss));
-    EXPECT_EQ(doc->currentTransponder, nullptr);
+    EXPECT_EQ(doc->Current().satellite, RecordOf<CSatelliteData>(nss));
+    EXPECT_EQ(doc->Current().transponder, nullptr);
     EXPECT_EQ(MainFrame()->TransponderPane().CurrentRecord(), nullptr);
     EXPECT_EQ(list->Content(), ListContent::Satellite);
     EXPECT_EQ(list->RowCount(), 0);
@@ -230,9 +231,9 @@ TEST_F(TreeEditing, DeletingTheTranspondersOfASatelliteKeepsItsNode)
     // The chosen transponder went: its satellite is chosen.
     EXPECT_EQ(tree->GetSelection(), Astra());
     EXPECT_EQ(list->RowCount(), 0);
-    EXPECT_EQ(doc->currentSatellite, RecordOf<CSatelliteData>(Astra()))
+    EXPECT_EQ(doc->Current().satellite, RecordOf<CSatelliteData>(Astra()))
         << "the satellite pane keeps its record";
-    EXPECT_EQ(doc->currentTransponder, nullptr) << "but no pane shows an emptied transponder";
+    EXPECT_EQ(doc->Current().transponder, nullptr) << "but no pane shows an emptied transponder";
 }
 
 TEST_F(TreeEditing, AnEditedTransponderIsRelabelledAndItsSatellitesTranspondersSortedByFrequency)
@@ -240,8 +241,8 @@ TEST_F(TreeEditing, AnEditedTransponderIsRelabelledAndItsSatellitesTranspondersS
     Choose(ZdfTransponder());
     const CTransponderData* zdf = RecordOf<CTransponderData>(ZdfTransponder());
     doc->Edit(ResourceString(IDS_STEP_CHANGE_TRANSPONDER),
-              [zdf](CChannelDatabase& db) { db.transponders.Writable(zdf)->setFrequency(10700); });
-    wxPostEvent(child, CRecordChangedEvent(UM_TRANSPONDER_CHANGED, zdf));
+              [zdf](CChannelDatabase& db) { db.transponders.Writable(zdf)->setFrequency(10700); },
+              {CDocHint(kHintRecordEdited, zdf)});
     Flush();
 
     const wxTreeItemId node = Node(Astra(), "10700 H 22000 ");
@@ -252,7 +253,7 @@ TEST_F(TreeEditing, AnEditedTransponderIsRelabelledAndItsSatellitesTranspondersS
     for (const wxTreeItemId& t : Children(Astra()))
         frequencies.push_back(RecordOf<CTransponderData>(t)->frequency());
     EXPECT_TRUE(std::is_sorted(frequencies.begin(), frequencies.end()));
-    EXPECT_EQ(doc->currentTreeNode, Astra());
+    EXPECT_EQ(treeView->CurrentTreeNode(), Astra());
     EXPECT_EQ(list->CellText(0, 4), "10700") << "the rows show the new frequency";
 
     // Moved to another satellite in the pane: the node moves along, still chosen.
@@ -262,15 +263,15 @@ TEST_F(TreeEditing, AnEditedTransponderIsRelabelledAndItsSatellitesTranspondersS
               [zdf, &hotBird, this](CChannelDatabase& db) {
                   db.transponders.Writable(zdf)->setSatPosition(
                       RecordOf<CSatelliteData>(hotBird)->position());
-              });
-    wxPostEvent(child, CRecordChangedEvent(UM_TRANSPONDER_CHANGED, zdf));
+              },
+              {CDocHint(kHintRecordEdited, zdf)});
     Flush();
     EXPECT_EQ(Children(Astra()).size(), 84u);
     ASSERT_EQ(Children(hotBird).size(), hotBirdCount + 1);
     EXPECT_EQ(RecordOf<CTransponderData>(Children(hotBird).front()), zdf)
         << "the lowest frequency there";
     EXPECT_EQ(tree->GetSelection(), Children(hotBird).front());
-    EXPECT_EQ(doc->currentTreeNode, hotBird);
+    EXPECT_EQ(treeView->CurrentTreeNode(), hotBird);
 }
 
 TEST_F(TreeEditing, AnEditedSatelliteRelabelsItsOwnNodeAndIsSortedAgain)
@@ -282,9 +283,10 @@ TEST_F(TreeEditing, AnEditedSatelliteRelabelsItsOwnNodeAndIsSortedAgain)
     Choose(ZdfTransponder());
     const CSatelliteData* astra = RecordOf<CSatelliteData>(Astra());
     const wxString hotBirdLabel = tree->GetItemText(hotBird);
-    doc->Edit(ResourceString(IDS_STEP_CHANGE_SATELLITE), [astra](CChannelDatabase& db)
-              { SetSatelliteName(*db.satellites.Writable(astra), "Zenit"); });
-    wxPostEvent(child, CRecordChangedEvent(UM_SATELLITE_CHANGED, astra));
+    doc->Edit(ResourceString(IDS_STEP_CHANGE_SATELLITE),
+              [astra](CChannelDatabase& db)
+              { SetSatelliteName(*db.satellites.Writable(astra), "Zenit"); },
+              {CDocHint(kHintRecordEdited, astra)});
     Flush();
 
     const wxTreeItemId node = treeView->SatelliteNodeOf(astra);
@@ -297,9 +299,10 @@ TEST_F(TreeEditing, AnEditedSatelliteRelabelsItsOwnNodeAndIsSortedAgain)
 
     // Moved in the pane to AMC 8's position: it holds the transponders there.
     const CSatelliteData* hotBirdSatellite = RecordOf<CSatelliteData>(hotBird);
-    doc->Edit(ResourceString(IDS_STEP_CHANGE_SATELLITE), [hotBirdSatellite](CChannelDatabase& db)
-              { db.satellites.Writable(hotBirdSatellite)->setPosition(0x1A92); });
-    wxPostEvent(child, CRecordChangedEvent(UM_SATELLITE_CHANGED, hotBirdSatellite));
+    doc->Edit(ResourceString(IDS_STEP_CHANGE_SATELLITE),
+              [hotBirdSatellite](CChannelDatabase& db)
+              { db.satellites.Writable(hotBirdSatellite)->setPosition(0x1A92); },
+              {CDocHint(kHintRecordEdited, hotBirdSatellite)});
     Flush();
     const wxTreeItemId moved = treeView->SatelliteNodeOf(hotBirdSatellite);
     ASSERT_EQ(Children(moved).size(), 6u);
