@@ -10,14 +10,14 @@ what=${1:-run}
 
 packages="build-essential cmake pkg-config zlib1g-dev libgtest-dev libbenchmark-dev
   libwxgtk3.2-dev wx-common wx3.2-i18n librsvg2-common xvfb xauth fonts-dejavu-core
-  clang libclang-rt-dev"
+  clang libclang-rt-dev ccache"
 
 if [ "$what" = windows ]; then
     # MinGW-w64, wine to run the tests, NSIS and zip for the packages, and
     # dpkg-dev to fetch the libraries' Debian sources.
     packages="cmake pkg-config make g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix
       libz-mingw-w64-dev libgtest-dev wine wine64 nsis zip dpkg-dev xvfb xauth xdotool
-      imagemagick fonts-dejavu-core"
+      imagemagick fonts-dejavu-core ccache"
 fi
 
 missing=""
@@ -37,6 +37,12 @@ if [ -n "$missing" ]; then
 fi
 
 jobs=$(nproc 2>/dev/null || echo 2)
+
+# ccache, with names taken relative to the checkout, so that another clone
+# of the same tree (CI's, say) reuses what an earlier build compiled.
+if command -v ccache >/dev/null 2>&1; then
+    export CCACHE_BASEDIR="$PWD" CMAKE_CXX_COMPILER_LAUNCHER=ccache CMAKE_C_COMPILER_LAUNCHER=ccache
+fi
 
 # The Windows build compiles wx and its libraries from Debian's source
 # packages, which apt finds only with a deb-src line beside the deb one.

@@ -29,7 +29,10 @@ fi
 
 triplet=x86_64-w64-mingw32
 launcher=""
-command -v ccache >/dev/null 2>&1 && launcher="-DCMAKE_CXX_COMPILER_LAUNCHER=ccache"
+if command -v ccache >/dev/null 2>&1; then
+    export CCACHE_BASEDIR="$PWD"
+    launcher="-DCMAKE_CXX_COMPILER_LAUNCHER=ccache"
+fi
 cmake -S . -B build-windows -DCMAKE_TOOLCHAIN_FILE="$PWD/packaging/windows/mingw-w64.cmake" \
     -DCMAKE_BUILD_TYPE=Release -DQUELLORIN_BENCHMARKS=ON -Dbenchmark_DIR="$prefix/lib/cmake/benchmark" $launcher \
     -DwxWidgets_CONFIG_EXECUTABLE="$prefix/bin/wx-config" \
