@@ -17,3 +17,7 @@ struct CListInnerWindows
 };
 
 CListInnerWindows FindListInnerWindows(wxListCtrl& list);
+
+// A position in the header window counted from the first column, which
+// may be scrolled out of sight to the left.
+int HeaderUnscrolledX(const wxListCtrl& list, int x);

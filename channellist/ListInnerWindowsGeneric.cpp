@@ -27,3 +27,8 @@ CListInnerWindows FindListInnerWindows(wxListCtrl& list)
         inner.rows = &list;
     return inner;
 }
+
+int HeaderUnscrolledX(const wxListCtrl& list, int x)
+{
+    return list.CalcUnscrolledPosition(wxPoint(x, 0)).x;
+}

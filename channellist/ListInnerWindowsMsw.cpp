@@ -17,3 +17,10 @@ CListInnerWindows FindListInnerWindows(wxListCtrl& list)
         inner.rowsTop = rect.bottom - rect.top;
     return inner;
 }
+
+int HeaderUnscrolledX(const wxListCtrl&, int x)
+{
+    // The native header reports its clicks itself; no header window of the
+    // toolkit's asks.
+    return x;
+}

@@ -4,6 +4,7 @@
 #include "channellist/SortListCtrl.h"
 
 #include "channellist/ListEvents.h"
+#include "channellist/ListInnerWindows.h"
 #include "document/Settings.h"
 
 #include <wx/config.h>
@@ -239,7 +240,7 @@ void CSortListCtrl::OnHeaderMouse(wxMouseEvent& event)
 {
     // Header positions count from the first column, which may be scrolled
     // out of sight to the left.
-    const int x = CalcUnscrolledPosition(wxPoint(event.GetX(), 0)).x;
+    const int x = HeaderUnscrolledX(*this, event.GetX());
     if (event.LeftDown() || event.LeftDClick())
     {
         if (event.LeftDClick() && DividerAt(x) >= 0)
