@@ -3,6 +3,8 @@
 
 #include <wx/confbase.h>
 
+#include <algorithm>
+
 namespace
 {
 using namespace SettingsKeys;
@@ -71,6 +73,7 @@ void CAppSettings::Load(wxConfigBase& config)
     channelTextColor = ReadColour(config, "ChannelTextColor", 0xFFFFFF);
     treeBackColor = ReadColour(config, "TreeBackColor", 0xBCC7D8);
     treeTextColor = ReadColour(config, "TreeTextColor", 0x000000);
+    backupsKept = std::max(0, ReadInt(config, kAppSection, "BackupsKept", CBackupFolder::kDefaultKeep));
 }
 
 void CAppSettings::Save(wxConfigBase& config) const
@@ -82,6 +85,7 @@ void CAppSettings::Save(wxConfigBase& config) const
     WriteInt(config, kAppSection, "ShowToolTips", showToolTips);
     WriteInt(config, kAppSection, "ShowToolTipDescr", showToolTipDescr);
     WriteInt(config, kAppSection, "FavHoldSelection", favHoldSelection);
+    WriteInt(config, kAppSection, "BackupsKept", backupsKept);
     WriteInt(config, kColourSection, "ChannelBackColor", SettingFromColour(channelBackColor));
     WriteInt(config, kColourSection, "ChannelTextColor", SettingFromColour(channelTextColor));
     WriteInt(config, kColourSection, "TreeBackColor", SettingFromColour(treeBackColor));

@@ -2,6 +2,8 @@
 // each key with its section and default in one place.
 #pragma once
 
+#include "database/Backups.h"
+
 #include <wx/colour.h>
 #include <wx/string.h>
 
@@ -48,6 +50,8 @@ public:
     wxColour channelTextColor = ColourFromSetting(0xFFFFFF);
     wxColour treeBackColor = ColourFromSetting(0xBCC7D8);
     wxColour treeTextColor = ColourFromSetting(0x000000);
+    // Backups kept per saved file ("BackupsKept"); 0 keeps none.
+    int backupsKept = CBackupFolder::kDefaultKeep;
 
     // Options of the options sheet kept for the session only, never stored.
     // Whether a shown favourite list numbers its rows 1, 2, 3 ...
