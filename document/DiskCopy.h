@@ -10,7 +10,7 @@
 
 class CDiskCopy
 {
-public:
+  public:
     // `content` is what was read from or written to `path` just now.
     void Remember(const std::string& path, const std::vector<uint8_t>& content);
     void Forget() { known = false; }
@@ -22,7 +22,7 @@ public:
     // to keep the open document anyway).
     void Accept(const std::string& path);
 
-private:
+  private:
     bool known = false;
     std::string path;
     CFileStamp stamp;

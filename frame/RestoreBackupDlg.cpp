@@ -18,9 +18,12 @@
 #include <wx/filename.h>
 #include <wx/listctrl.h>
 #include <wx/sizer.h>
+#include <wx/utils.h>
 
-CRestoreBackupDlg::CRestoreBackupDlg(wxWindow* parent, const wxString& file, std::vector<CBackupRow> backups)
-    : wxDialog(parent, wxID_ANY, wxString::Format(ResourceString(IDS_RESTORE_TITLE), wxFileNameFromPath(file)),
+CRestoreBackupDlg::CRestoreBackupDlg(wxWindow* parent, const wxString& file,
+                                     std::vector<CBackupRow> backups)
+    : wxDialog(parent, wxID_ANY,
+               wxString::Format(ResourceString(IDS_RESTORE_TITLE), wxFileNameFromPath(file)),
                wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
       rows(std::move(backups))
 {
@@ -28,8 +31,10 @@ CRestoreBackupDlg::CRestoreBackupDlg(wxWindow* parent, const wxString& file, std
     list = new wxListCtrl(this, wxID_ANY, wxDefaultPosition, FromDIP(wxSize(640, 260)),
                           wxLC_REPORT | wxLC_SINGLE_SEL);
     const wxArrayString columns = wxSplit(ResourceString(IDS_RESTORE_COLUMNS), '|', '\0');
-    list->AppendColumn(columns.size() > 0 ? columns[0] : wxString(), wxLIST_FORMAT_LEFT, FromDIP(150));
-    list->AppendColumn(columns.size() > 1 ? columns[1] : wxString(), wxLIST_FORMAT_LEFT, FromDIP(470));
+    list->AppendColumn(columns.size() > 0 ? columns[0] : wxString(), wxLIST_FORMAT_LEFT,
+                       FromDIP(150));
+    list->AppendColumn(columns.size() > 1 ? columns[1] : wxString(), wxLIST_FORMAT_LEFT,
+                       FromDIP(470));
     for (size_t i = 0; i < rows.size(); ++i)
     {
         const long row = list->InsertItem(static_cast<long>(i), rows[i].time);
@@ -87,20 +92,26 @@ void RestoreEarlierVersion(wxWindow* parent, wxDocManager& manager, CQuellorin97
 {
     const wxString file = doc.GetFilename();
     std::vector<CBackupRow> rows;
-    for (const CBackup& backup : CBackupFolder().List(std::string(file.utf8_str())))
-        rows.push_back({backup.path, wxString::FromUTF8(LocalTimeText(backup.time)), ChangesOf(backup.path, doc.Db())});
+    {
+        // Each backup is loaded and compared: twenty take a moment.
+        wxBusyCursor wait;
+        for (const CBackup& backup : CBackupFolder().List(std::string(file.utf8_str())))
+            rows.push_back({backup.path, wxString::FromUTF8(LocalTimeText(backup.time)),
+                            ChangesOf(backup.path, doc.Db())});
+    }
     const wxString appName = wxTheApp ? wxTheApp->GetAppDisplayName() : wxString("Quellorin 9750");
     if (rows.empty())
     {
-        ShowMessage(wxString::Format(ResourceString(IDS_RESTORE_NONE), file), appName, wxOK | wxICON_INFORMATION,
-                    parent);
+        ShowMessage(wxString::Format(ResourceString(IDS_RESTORE_NONE), file), appName,
+                    wxOK | wxICON_INFORMATION, parent);
         return;
     }
     CRestoreBackupDlg dialog(parent, file, rows);
     if (dialog.ShowModal() != wxID_OK || dialog.Selected() < 0)
         return;
     const CBackupRow& chosen = rows[static_cast<size_t>(dialog.Selected())];
-    auto* restored = dynamic_cast<CQuellorin9750Doc*>(manager.CreateDocument(wxString(), wxDOC_NEW));
+    auto* restored =
+        dynamic_cast<CQuellorin9750Doc*>(manager.CreateDocument(wxString(), wxDOC_NEW));
     if (restored)
         restored->RestoreFrom(wxString::FromUTF8(chosen.path),
                               wxFileNameFromPath(file) + " (" + chosen.time + ")");

@@ -18,7 +18,7 @@ struct CBackupRow
 
 class CRestoreBackupDlg : public wxDialog
 {
-public:
+  public:
     CRestoreBackupDlg(wxWindow* parent, const wxString& file, std::vector<CBackupRow> rows);
 
     const std::vector<CBackupRow>& Rows() const { return rows; }
@@ -26,7 +26,7 @@ public:
     // The chosen backup; -1 when none is selected.
     int Selected() const;
 
-private:
+  private:
     std::vector<CBackupRow> rows;
     wxListCtrl* list = nullptr;
 };

@@ -60,7 +60,8 @@ TEST_F(Saving, KeepsThePreviousFileAsABackupUnlessTurnedOff)
     const std::string original = Contents(path);
     ASSERT_TRUE(Start());
     // The backups go to the test program's own data folder.
-    EXPECT_EQ(CBackupFolder().Folder().find(std::string(wxGetHomeDir().utf8_str())), std::string::npos);
+    EXPECT_EQ(CBackupFolder().Folder().find(std::string(wxGetHomeDir().utf8_str())),
+              std::string::npos);
     CQuellorin9750Doc* doc = OpenDocument(path);
     ASSERT_NE(doc, nullptr);
     Rename(*doc, "First");
@@ -97,11 +98,13 @@ TEST_F(Saving, AFileThatDoesNotReadBackIsAnErrorAndThePreviousFileStays)
     ASSERT_NE(doc, nullptr);
     Rename(*doc, "Damaged");
     // The disk gives back other bytes than were written.
-    SetAfterWriteHookForTests([](const std::string& written) {
-        std::fstream file(written, std::ios::in | std::ios::out | std::ios::binary);
-        file.seekp(-1, std::ios::end);
-        file.put('\x5a');
-    });
+    SetAfterWriteHookForTests(
+        [](const std::string& written)
+        {
+            std::fstream file(written, std::ios::in | std::ios::out | std::ios::binary);
+            file.seekp(-1, std::ios::end);
+            file.put('\x5a');
+        });
     const bool saved = doc->Save();
     SetAfterWriteHookForTests(nullptr);
     EXPECT_FALSE(saved);
@@ -117,7 +120,7 @@ TEST_F(Saving, AFileThatDoesNotReadBackIsAnErrorAndThePreviousFileStays)
 // Root writes into any folder: the saves run as "nobody" then.
 class CAsNobody
 {
-public:
+  public:
     CAsNobody() : root(geteuid() == 0) { EXPECT_TRUE(!root || seteuid(65534) == 0); }
     ~CAsNobody()
     {
@@ -127,7 +130,7 @@ public:
         }
     }
 
-private:
+  private:
     bool root;
 };
 
@@ -180,7 +183,7 @@ TEST_F(Saving, AFolderThatRefusesNewFilesWritesInPlaceOnlyWhenTheUserSaysSo)
 // Another editor (the same core save) writes the file A has open.
 class ChangedBehindTheBack : public AppFixture
 {
-protected:
+  protected:
     void OpenBoth()
     {
         path = TempPath("channels.cdb");

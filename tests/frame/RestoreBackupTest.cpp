@@ -46,7 +46,8 @@ TEST_F(RestoreBackup, OpensTheChosenBackupAsANewUnnamedDocument)
     EXPECT_TRUE(CommandState(ID_FILE_RESTORE_BACKUP).first);
 
     std::vector<CBackupRow> shown;
-    dialogs = [&](wxDialog& dialog) {
+    dialogs = [&](wxDialog& dialog)
+    {
         auto* restore = dynamic_cast<CRestoreBackupDlg*>(&dialog);
         if (!restore)
             return wxID_CANCEL;
