@@ -78,6 +78,30 @@ TEST_F(Saving, KeepsThePreviousFileAsABackupUnlessTurnedOff)
     EXPECT_TRUE(messages.empty());
 }
 
+TEST_F(Saving, ABackupThatCannotBeMadeIsAWarningAndTheSaveHappens)
+{
+    const wxString path = TempPath("channels.cdb");
+    WriteBuiltinTo(path);
+    ASSERT_TRUE(Start());
+    CQuellorin9750Doc* doc = OpenDocument(path);
+    ASSERT_NE(doc, nullptr);
+    Rename(*doc, "Saved anyway");
+    // A file stands where the data folder would be made.
+    wxString dataFolder;
+    wxGetEnv("XDG_DATA_HOME", &dataFolder);
+    const wxString blocked = TempPath("not-a-folder");
+    WriteBuiltinTo(blocked);
+    wxSetEnv("XDG_DATA_HOME", blocked);
+    const bool saved = doc->Save();
+    wxSetEnv("XDG_DATA_HOME", dataFolder);
+    EXPECT_TRUE(saved);
+    EXPECT_FALSE(doc->IsModified());
+    EXPECT_EQ(FirstName(path), "Saved anyway");
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(messages[0].style & wxICON_WARNING);
+    EXPECT_TRUE(messages[0].text.Contains("not-a-folder"));
+}
+
 TEST_F(Saving, SettingOfBackupsKeptIsStored)
 {
     Store("Workspace/BackupsKept", 3);
