@@ -42,7 +42,10 @@ void VerifyImage(const std::vector<uint8_t>& written, const std::vector<uint8_t>
     {
         throw CVerifyException(std::string("the file read back does not load: ") + e.what());
     }
-    if (BuildBody(back) != body)
+    // `body` is the tables as the loader gives them or the body as stored:
+    // the loader numbers the channels anew, and the editor may save other
+    // numbers.
+    if (BuildBody(back) != body && UnpackBody(written.data(), written.size()) != body)
         throw CVerifyException("the tables read back differ from those meant to be written");
     if (written != image)
         throw CVerifyException("the bytes read back differ from those written");

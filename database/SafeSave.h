@@ -46,8 +46,8 @@ CSaveResult SaveFileImage(const std::string& path, const std::vector<uint8_t>& i
                           const std::vector<uint8_t>& body, const CSaveOptions& options,
                           const CChannelDatabase* meant = nullptr);
 
-// Loads `image` with the loader and compares its body and header with what
-// was meant. Throws CVerifyException.
+// Loads `written` with the loader and compares its tables (or its stored
+// body) and its bytes with what was meant. Throws CVerifyException.
 void VerifyImage(const std::vector<uint8_t>& written, const std::vector<uint8_t>& image,
                  const std::vector<uint8_t>& body);
 

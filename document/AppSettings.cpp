@@ -3,6 +3,8 @@
 
 #include <wx/confbase.h>
 
+#include <algorithm>
+
 namespace
 {
 using namespace SettingsKeys;
@@ -73,6 +75,7 @@ void CAppSettings::Load(wxConfigBase& config)
     treeTextColor = ReadColour(config, "TreeTextColor", 0x000000);
     favouritesTextColor = ReadColour(config, "FavoritenTextFarbe", 0xFFFFF5);
     favouritesBackColor = ReadColour(config, "FavoritenBackFarbe", 0xD7282D);
+    backupsKept = std::max(0, ReadInt(config, kAppSection, "BackupsKept", CBackupFolder::kDefaultKeep));
 }
 
 void CAppSettings::Save(wxConfigBase& config) const
@@ -84,6 +87,7 @@ void CAppSettings::Save(wxConfigBase& config) const
     WriteInt(config, kAppSection, "ShowToolTips", showToolTips);
     WriteInt(config, kAppSection, "ShowToolTipDescr", showToolTipDescr);
     WriteInt(config, kAppSection, "FavHoldSelection", favHoldSelection);
+    WriteInt(config, kAppSection, "BackupsKept", backupsKept);
     WriteInt(config, kColourSection, "ChannelBackColor", SettingFromColour(channelBackColor));
     WriteInt(config, kColourSection, "ChannelTextColor", SettingFromColour(channelTextColor));
     WriteInt(config, kColourSection, "TreeBackColor", SettingFromColour(treeBackColor));

@@ -3,6 +3,8 @@
 // of the settings store goes through this class.
 #pragma once
 
+#include "database/Backups.h"
+
 #include <wx/colour.h>
 #include <wx/string.h>
 
@@ -75,6 +77,8 @@ public:
     // The favourite highlighting colours: read, never written.
     wxColour favouritesTextColor = ColourFromSetting(0xFFFFF5);
     wxColour favouritesBackColor = ColourFromSetting(0xD7282D);
+    // Backups kept per saved file ("BackupsKept"); 0 keeps none.
+    int backupsKept = CBackupFolder::kDefaultKeep;
 
     // Options of the options sheet kept for the session only, never stored.
     // Whether a shown favourite list numbers its rows 1, 2, 3 ...

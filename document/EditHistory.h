@@ -20,6 +20,8 @@ public:
     bool IsDirty() const override;
     // The tables are in the state of the file now.
     void MarkSaved();
+    // No state of the history is in a file (a restored earlier version).
+    void MarkNeverSaved() { savedReachable = false; }
     // Bytes the steps hold.
     size_t MemoryUse() const;
     // Takes effect with the next step.

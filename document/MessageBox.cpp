@@ -34,12 +34,9 @@ void LabelButtons(wxMessageDialog& box, long style)
         box.SetOKLabel(ButtonLabel(wxID_OK));
     }
 }
-} // namespace
 
-int ShowMessage(const wxString& text, const wxString& caption, long style, wxWindow* parent)
+int Show(wxMessageDialog& box, long style)
 {
-    wxMessageDialog box(parent, text, caption, style);
-    LabelButtons(box, style);
     if (Handler())
         return Handler()(box);
     // A box without an icon asked for shows none (the toolkit would add one).
@@ -56,6 +53,23 @@ int ShowMessage(const wxString& text, const wxString& caption, long style, wxWin
     default:
         return wxOK;
     }
+}
+} // namespace
+
+int ShowMessage(const wxString& text, const wxString& caption, long style, wxWindow* parent)
+{
+    wxMessageDialog box(parent, text, caption, style);
+    LabelButtons(box, style);
+    return Show(box, style);
+}
+
+int ShowChoice(const wxString& text, const wxString& caption, const wxString& first, const wxString& second,
+               const wxString& third, wxWindow* parent)
+{
+    const long style = wxYES_NO | wxCANCEL | wxICON_WARNING;
+    wxMessageDialog box(parent, text, caption, style);
+    box.SetYesNoCancelLabels(first, second, third);
+    return Show(box, style);
 }
 
 void SetMessageHandler(MessageHandler handler)

@@ -4,10 +4,12 @@
 #include "database/ArchiveError.h"
 #include "database/DatabaseFile.h"
 #include "database/SafeFile.h"
+#include "database/SafeSave.h"
 #include "document/EditCommand.h"
 #include "document/EditHistory.h"
 #include "document/ErrorReasons.h"
 #include "document/MessageBox.h"
+#include "document/Settings.h"
 #include "languages/Resources.h"
 #include "languages/WindowIds.h"
 #include "resources/BuiltinDatabase.h"
@@ -44,11 +46,14 @@ size_t TablesFingerprint(const CChannelDatabase& db)
     return std::hash<std::string_view>{}(std::string_view(reinterpret_cast<const char*>(body.data()), body.size()));
 }
 
+wxString AppName()
+{
+    return wxTheApp ? wxTheApp->GetAppDisplayName() : wxString("Quellorin 9750");
+}
+
 void ShowError(int textId, const wxString& file, const std::string& reason)
 {
-    ShowMessage(wxString::Format(ResourceString(textId), file, ReasonText(reason)),
-                wxTheApp ? wxTheApp->GetAppDisplayName() : wxString("Quellorin 9750"),
-                wxOK | wxICON_ERROR);
+    ShowMessage(wxString::Format(ResourceString(textId), file, ReasonText(reason)), AppName(), wxOK | wxICON_ERROR);
 }
 } // namespace
 
@@ -111,6 +116,7 @@ bool CQuellorin9750Doc::LoadFromFile(const wxString& path)
         const std::vector<uint8_t> file =
             ReadWholeFile(std::string(path.utf8_str()), DatabaseLayout::kMaxFileSize);
         LoadDatabase(file.data(), file.size(), db);
+        diskCopy.Remember(std::string(path.utf8_str()), file);
         LoadedAnew();
         if (HasShortTables(db))
             ShowMessage(wxString::Format(ResourceString(IDS_SHORT_TABLES), path, db.satellites.GetCount(),
@@ -129,6 +135,19 @@ bool CQuellorin9750Doc::LoadFromFile(const wxString& path)
         ShowError(IDS_OPEN_FAILED, path, e.what());
     }
     return false;
+}
+
+bool CQuellorin9750Doc::RestoreFrom(const wxString& backup, const wxString& title)
+{
+    if (!LoadFromFile(backup))
+        return false;
+    // Its file is not the backup: saving asks for a name.
+    diskCopy.Forget();
+    History().MarkNeverSaved();
+    Modify(true);
+    SetTitle(title);
+    SendHint(kHintTablesReplaced);
+    return true;
 }
 
 bool CQuellorin9750Doc::DoOpenDocument(const wxString& file)
@@ -167,6 +186,7 @@ bool CQuellorin9750Doc::OnNewDocument()
         ShowError(IDS_OPEN_REFUSED, GetTitle(), e.what());
         return false;
     }
+    diskCopy.Forget();
     LoadedAnew();
     UpdateAllViews();
     return true;
@@ -174,22 +194,107 @@ bool CQuellorin9750Doc::OnNewDocument()
 
 bool CQuellorin9750Doc::DoSaveDocument(const wxString& file)
 {
-    try
+    const std::string path(file.utf8_str());
+    CSaveOptions options;
+    options.keepBackups = Settings().backupsKept;
+    for (;;)
     {
-        WriteFileSafely(std::string(file.utf8_str()), StoreDatabase(db));
-        History().MarkSaved();
-        History().SetSavedFingerprint(TablesFingerprint(db));
-        return true;
+        try
+        {
+            std::vector<uint8_t> body;
+            const std::vector<uint8_t> image = StoreDatabase(db, &body);
+            const CSaveResult result = SaveFileImage(path, image, body, options, &db);
+            diskCopy.Remember(path, image);
+            History().MarkSaved();
+            History().SetSavedFingerprint(TablesFingerprint(db));
+            if (!result.warnings.empty())
+            {
+                wxString lines;
+                for (const std::string& warning : result.warnings)
+                    lines += (lines.empty() ? "" : "\n") + ReasonText(warning);
+                ShowMessage(wxString::Format(ResourceString(IDS_SAVE_WARNINGS), file, lines), AppName(),
+                            wxOK | wxICON_WARNING, GetDocumentWindow());
+            }
+            return true;
+        }
+        catch (const CArchiveException& e)
+        {
+            ShowError(IDS_SAVE_REFUSED, file, e.what());
+        }
+        catch (const CFolderNotWritable& e)
+        {
+            // Writing in place is not safe against a crash: only when asked.
+            if (!options.inPlace &&
+                ShowMessage(wxString::Format(ResourceString(IDS_ASK_IN_PLACE), file, ReasonText(e.what())),
+                            AppName(), wxYES_NO | wxICON_QUESTION, GetDocumentWindow()) == wxYES)
+            {
+                options.inPlace = true;
+                continue;
+            }
+            if (options.inPlace)
+                ShowError(IDS_SAVE_FAILED, file, e.what());
+        }
+        catch (const CFileException& e)
+        {
+            ShowError(IDS_SAVE_FAILED, file, e.what());
+        }
+        catch (const CVerifyException& e)
+        {
+            ShowError(IDS_SAVE_NOT_VERIFIED, file, e.what());
+        }
+        return false;
     }
-    catch (const CArchiveException& e)
+}
+
+bool CQuellorin9750Doc::Save()
+{
+    if (!AlreadySaved() && GetDocumentSaved() && !GetFilename().empty())
     {
-        ShowError(IDS_SAVE_REFUSED, file, e.what());
+        switch (AskAboutFileOnDisk())
+        {
+        case DiskAnswer::unchanged:
+        case DiskAnswer::keepYours:
+            break;
+        case DiskAnswer::saveAs:
+            return SaveAs();
+        case DiskAnswer::reloaded:
+            return false;
+        }
     }
-    catch (const CFileException& e)
+    return wxDocument::Save();
+}
+
+void CQuellorin9750Doc::CheckFileOnDisk()
+{
+    if (GetDocumentSaved() && !GetFilename().empty() && AskAboutFileOnDisk() == DiskAnswer::saveAs)
+        SaveAs();
+}
+
+CQuellorin9750Doc::DiskAnswer CQuellorin9750Doc::AskAboutFileOnDisk()
+{
+    const wxString file = GetFilename();
+    const std::string path(file.utf8_str());
+    // The question itself moves the focus and would ask again.
+    if (askingAboutDisk || !diskCopy.ChangedOnDisk(path))
+        return DiskAnswer::unchanged;
+    askingAboutDisk = true;
+    const int answer = ShowChoice(wxString::Format(ResourceString(IDS_CHANGED_ON_DISK), file), AppName(),
+                                  ResourceString(IDS_CHANGED_RELOAD), ResourceString(IDS_CHANGED_KEEP),
+                                  ResourceString(IDS_CHANGED_SAVE_AS), GetDocumentWindow());
+    askingAboutDisk = false;
+    if (answer == wxYES)
     {
-        ShowError(IDS_SAVE_FAILED, file, e.what());
+        if (LoadFromFile(file))
+            SendHint(kHintTablesReplaced);
+        return DiskAnswer::reloaded;
     }
-    return false;
+    if (answer == wxNO)
+    {
+        // The user's choice holds until the file changes again.
+        diskCopy.Accept(path);
+        return DiskAnswer::keepYours;
+    }
+    return DiskAnswer::saveAs;
 }
 
 int CQuellorin9750Doc::AskToSave()

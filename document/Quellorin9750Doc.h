@@ -4,6 +4,7 @@
 
 #include "database/ChannelDatabase.h"
 #include "document/CurrentRecords.h"
+#include "document/DiskCopy.h"
 #include "document/DocumentHints.h"
 
 #include <wx/docview.h>
@@ -35,6 +36,9 @@ public:
     // and goes itself only when all of them are gone.
     bool DeleteAllViews() override;
     void OnChangedViewList() override;
+    // Save that first asks what to do when another program has changed
+    // the file since it was read or saved here.
+    bool Save() override;
     // Save As that gives a name without extension the channel database's.
     bool SaveAs() override;
     // Asks whether to save the changes: wxYES, wxNO or wxCANCEL.
@@ -65,6 +69,12 @@ public:
     // the document as it was. A document that was read is unmodified and
     // has no undo history.
     bool LoadFromFile(const wxString& path);
+    // Called when the editor comes to the front: asks about a file changed
+    // behind its back ("Reload / Keep yours / Save as").
+    void CheckFileOnDisk();
+    // Takes the tables of an earlier version (a backup) into this new,
+    // unnamed document, modified, titled `title`.
+    bool RestoreFrom(const wxString& backup, const wxString& title);
     // Passes an update hint to all views (but `sender`).
     void SendHint(const CDocHint& hint, wxView* sender = nullptr);
     void SendHint(int number, wxView* sender = nullptr) { SendHint(CDocHint(number), sender); }
@@ -82,6 +92,15 @@ protected:
     bool DoSaveDocument(const wxString& file) override;
 
 private:
+    enum class DiskAnswer
+    {
+        unchanged,
+        keepYours,
+        saveAs,
+        reloaded,
+    };
+    // Asks when the file changed on disk; reloads it when the user says so.
+    DiskAnswer AskAboutFileOnDisk();
     // After the tables changed through the history: the modified flag
     // follows whether they are in the saved state.
     void FollowHistory();
@@ -100,6 +119,10 @@ private:
 
     CChannelDatabase db;
     CCurrentRecords current;
+    // The file as it was read or last saved here.
+    CDiskCopy diskCopy;
+    // While the question about the changed file is shown.
+    bool askingAboutDisk = false;
     // Set by OnCreate when it has read the file, for the framework's open
     // step that follows right after it; reset there.
     bool loaded = false;

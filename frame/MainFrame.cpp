@@ -6,6 +6,7 @@
 #include "languages/Resources.h"
 #include "frame/ChildFrame.h"
 #include "frame/FileDropTarget.h"
+#include "frame/RestoreBackupDlg.h"
 #include "frame/Shortcuts.h"
 #include "frame/StepTooltips.h"
 #include "frame/VisualStyle.h"
@@ -155,6 +156,9 @@ bool CMainFrame::Create()
          WindowIdOf(ID_VIEW_SERVICE_PANE));
     // Runs before the document frame's own close handler, bound earlier.
     Bind(wxEVT_CLOSE_WINDOW, &CMainFrame::OnClose, this);
+    Bind(wxEVT_ACTIVATE, &CMainFrame::OnActivate, this);
+    Bind(wxEVT_MENU, &CMainFrame::OnRestoreBackup, this, WindowIdOf(ID_FILE_RESTORE_BACKUP));
+    Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateRestoreBackup, this, WindowIdOf(ID_FILE_RESTORE_BACKUP));
     return true;
 }
 
@@ -478,6 +482,40 @@ void CMainFrame::OnUpdateHelp(wxUpdateUIEvent& event)
 {
     // There is no help file yet.
     event.Enable(false);
+}
+
+void CMainFrame::OnActivate(wxActivateEvent& event)
+{
+    event.Skip();
+    if (!event.GetActive())
+        return;
+    // After the activation is through: a question shown inside it would
+    // move the focus while the toolkit is still handing it over.
+    CallAfter([this] {
+        for (wxDocument* doc : GetDocumentManager()->GetDocumentsVector())
+        {
+            if (auto* channels = wxDynamicCast(doc, CQuellorin9750Doc))
+                channels->CheckFileOnDisk();
+        }
+    });
+}
+
+CQuellorin9750Doc* CMainFrame::DocumentWithFile() const
+{
+    CChildFrame* child = ActiveDocumentWindow();
+    CQuellorin9750Doc* doc = child ? child->Document() : nullptr;
+    return doc && doc->GetDocumentSaved() && !doc->GetFilename().empty() ? doc : nullptr;
+}
+
+void CMainFrame::OnRestoreBackup(wxCommandEvent&)
+{
+    if (CQuellorin9750Doc* doc = DocumentWithFile())
+        RestoreEarlierVersion(this, *GetDocumentManager(), *doc);
+}
+
+void CMainFrame::OnUpdateRestoreBackup(wxUpdateUIEvent& event)
+{
+    event.Enable(DocumentWithFile() != nullptr);
 }
 
 void CMainFrame::OnClose(wxCloseEvent& event)

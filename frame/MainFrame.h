@@ -16,6 +16,7 @@
 #include <vector>
 
 class CChildFrame;
+class CQuellorin9750Doc;
 class CPrintCommands;
 class CChannelSucheDlg;
 class CPaneFrame;
@@ -122,6 +123,14 @@ private:
     void OnListCountText(wxCommandEvent& event);
     void OnShowPanes(wxCommandEvent& event);
     void OnClose(wxCloseEvent& event);
+    // Coming to the front: each document checks whether its file was
+    // changed behind the editor's back.
+    void OnActivate(wxActivateEvent& event);
+    // File > Restore an earlier version: on the active document's file.
+    void OnRestoreBackup(wxCommandEvent& event);
+    void OnUpdateRestoreBackup(wxUpdateUIEvent& event);
+    // The active document when it has a file of its own.
+    CQuellorin9750Doc* DocumentWithFile() const;
     // Asks about every modified document before any of them closes; false
     // when the user cancels (or a save fails), with every document still open.
     bool AskToSaveAll();

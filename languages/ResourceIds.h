@@ -185,6 +185,23 @@ inline constexpr int IDS_REASON_INCOMPRESSIBLE = 980;
 inline constexpr int IDS_REASON_CANNOT_OPEN = 981;  // the system's reason
 inline constexpr int IDS_REASON_CANNOT_READ = 982;  // the system's reason
 inline constexpr int IDS_REASON_CANNOT_WRITE = 983; // the system's reason
+// The save's read-back check and its other troubles: file and reason; file
+// and reason (a question); file and the warnings, one a line.
+inline constexpr int IDS_SAVE_NOT_VERIFIED = 985;
+inline constexpr int IDS_ASK_IN_PLACE = 986;
+inline constexpr int IDS_SAVE_WARNINGS = 987;
+// A file changed behind the editor's back (file), and the three answers.
+inline constexpr int IDS_CHANGED_ON_DISK = 988;
+inline constexpr int IDS_CHANGED_RELOAD = 989;
+inline constexpr int IDS_CHANGED_KEEP = 990;
+inline constexpr int IDS_CHANGED_SAVE_AS = 991;
+// Restore an earlier version: title (file), columns ("|" between them), no
+// backups (file), a backup that cannot be read (reason), the open button.
+inline constexpr int IDS_RESTORE_TITLE = 992;
+inline constexpr int IDS_RESTORE_COLUMNS = 993;
+inline constexpr int IDS_RESTORE_NONE = 994;
+inline constexpr int IDS_RESTORE_UNREADABLE = 995;
+inline constexpr int IDS_RESTORE_OPEN = 996;
 // The framework's prompt for a number outside the allowed range (minimum, maximum), under
 // the framework's own id for it.
 inline constexpr int IDS_NUMBER_RANGE_PROMPT = 61715;
@@ -313,6 +330,7 @@ inline constexpr int ID_FILE_NEW = 57600;
 inline constexpr int ID_FILE_OPEN = 57601;
 inline constexpr int ID_FILE_SAVE = 57603;
 inline constexpr int ID_FILE_SAVE_AS = 57604;
+inline constexpr int ID_FILE_RESTORE_BACKUP = 32910; // Restore an earlier version…
 inline constexpr int ID_FILE_PRINT_SETUP = 57606;
 inline constexpr int ID_FILE_PRINT = 57607;
 inline constexpr int ID_FILE_PRINT_DIRECT = 57608;
@@ -373,6 +391,7 @@ inline constexpr int kRequiredStringIds[] = {
     IDS_PASTE_REPORT, IDS_PASTE_NO_SATELLITE, IDS_PASTE_NO_TRANSPONDER_SLOT,
     IDS_PASTE_NO_CHANNEL_SLOT, IDS_PASTE_INCOMPLETE, IDS_PASTE_OTHER_LIST,
     970, 971, 972, 973, 974, 975, 976, 977, 978, 979, 980, 981, 982, 983,
+    985, 986, 987, 988, 989, 990, 991, 992, 993, 994, 995, 996, ID_FILE_RESTORE_BACKUP,
 };
 
 // The dialog templates and the controls each must carry.
@@ -506,6 +525,7 @@ inline constexpr int kRibbonCommands[] = {
     ID_FILE_OPEN,
     ID_FILE_SAVE,
     ID_FILE_SAVE_AS,
+    ID_FILE_RESTORE_BACKUP,
     ID_APP_EXIT,
     ID_FILE_PRINT,
     ID_FILE_PRINT_DIRECT,

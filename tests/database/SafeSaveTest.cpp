@@ -43,6 +43,18 @@ protected:
     CChannelDatabase db;
 };
 
+// The loader numbers the channels anew; the editor (auto-renumbering off)
+// saves numbers of the user's own, which the check must take as meant.
+TEST_F(SafeSave, ChannelNumbersTheLoaderWouldDeriveOtherwiseVerify)
+{
+    const fs::path file = dir / "channels.cdb";
+    db.services[0].setChannelNumber(77);
+    EXPECT_NO_THROW(SaveDatabaseFile(Name(file), db, options));
+    const std::string bytes = Contents(file);
+    const std::vector<uint8_t> body = UnpackBody(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+    EXPECT_EQ(body, BuildBody(db));
+}
+
 TEST_F(SafeSave, ASaveKeepsWhatItReplacesAndReadsBackAsMeant)
 {
     const fs::path file = dir / "channels.cdb";

@@ -1,9 +1,12 @@
 // Runs GoogleTest inside the editor's application object, without its
 // main loop: each test starts and stops the application itself.
+#include "ScratchFolder.h"
+
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/debug.h>
 #include <wx/log.h>
+#include <wx/utils.h>
 
 #include <cstdio>
 
@@ -20,6 +23,11 @@ int main(int argc, char** argv)
     // Listing the tests (as the build does) needs no display.
     if (::testing::GTEST_FLAG(list_tests))
         return RUN_ALL_TESTS();
+    // Backups and recovery files of the saves the tests make go to a data
+    // folder of the test program's own, never to the user's.
+    const wxString dataFolder = wxString::FromUTF8(MakeScratchFolder("quellorin-data"));
+    wxSetEnv("XDG_DATA_HOME", dataFolder);
+    wxSetEnv("LOCALAPPDATA", dataFolder);
     if (!wxEntryStart(argc, argv))
     {
         std::fprintf(stderr, "The display could not be opened.\n");
@@ -35,5 +43,7 @@ int main(int argc, char** argv)
     });
     const int result = RUN_ALL_TESTS();
     wxEntryCleanup();
+    std::error_code ignored;
+    std::filesystem::remove_all(std::filesystem::u8path(dataFolder.utf8_str().data()), ignored);
     return result;
 }
