@@ -1,0 +1,98 @@
+// The docked property panes in the layout a new user gets, on a laptop's 1366 x 768
+// screen: each pane shows its fields, not just its group headers above an empty
+// description box, in every language.
+#include "AppFixture.h"
+
+#include "frame/MainFrame.h"
+#include "languages/ResourceIds.h"
+#include "panes/PropertiesWnd.h"
+#include "panes/SatelliteWnd.h"
+#include "panes/TransponderWnd.h"
+
+#include <wx/propgrid/manager.h>
+#include <wx/stattext.h>
+
+namespace
+{
+using DockedLayout = AppFixture;
+
+// The fields (not group headers) of a pane whose rows lie wholly inside the grid's window.
+int VisibleFields(CPaneFrame& pane)
+{
+    wxPropertyGrid* grid = pane.PropertyGrid();
+    const wxRect shown(wxPoint(0, 0), grid->GetClientSize());
+    int fields = 0;
+    for (wxPropertyGridIterator it = grid->GetIterator(wxPG_ITERATE_VISIBLE); !it.AtEnd(); ++it)
+    {
+        if ((*it)->IsCategory())
+            continue;
+        wxRect row = grid->GetPropertyRect(*it, *it);
+        row.SetPosition(grid->CalcScrolledPosition(row.GetPosition()));
+        if (shown.Contains(row.GetTopLeft()) && shown.Contains(row.GetBottomRight()))
+            ++fields;
+    }
+    return fields;
+}
+
+// The description box shows the chosen property's name in full and takes no more room
+// than its texts need.
+void ExpectDescriptionFitsItsText(CPaneFrame& pane)
+{
+    wxPropertyGridManager* manager = pane.Grid();
+    wxPGProperty* first = nullptr;
+    for (wxPropertyGridIterator it = manager->GetGrid()->GetIterator(); !it.AtEnd(); ++it)
+    {
+        if (!(*it)->IsCategory())
+        {
+            first = *it;
+            break;
+        }
+    }
+    ASSERT_NE(first, nullptr);
+    manager->SelectProperty(first);
+    const int box = manager->GetDescBoxHeight();
+    const int line = manager->GetGrid()->GetCharHeight();
+    EXPECT_LE(box, 3 * line + 16) << "a description box larger than its texts";
+    for (wxWindow* child : manager->GetChildren())
+    {
+        auto* text = wxDynamicCast(child, wxStaticText);
+        if (!text || text->GetLabel() != first->GetLabel())
+            continue;
+        EXPECT_TRUE(text->IsShown());
+        const wxRect caption = text->GetRect();
+        EXPECT_GE(caption.height, line) << "the name is cut";
+        EXPECT_LE(caption.GetBottom(), manager->GetClientSize().y) << "the name is cut";
+        EXPECT_GE(caption.y, manager->GetClientSize().y - box) << "the name is not in the box";
+    }
+}
+
+TEST_F(DockedLayout, OnALaptopScreenEachDockedPaneShowsItsFields)
+{
+    for (const LanguageEntry& language : kLanguageLibraries)
+    {
+        SCOPED_TRACE(language.abbreviation);
+        Store("Language/ActiveLanguage", language.languageId);
+        ASSERT_TRUE(Start());
+        MainFrame()->SetSize(1366, 768);
+        Flush();
+        ASSERT_EQ(MainFrame()->GetSize(), wxSize(1366, 768));
+        ASSERT_NE(NewDocument(), nullptr);
+        Flush();
+
+        CPropertiesWnd& channel = MainFrame()->PropertiesPane();
+        CTransponderWnd& transponder = MainFrame()->TransponderPane();
+        CSatelliteWnd& satellite = MainFrame()->SatellitePane();
+        // The channel pane's satellite, transponder and the channel's own four fields.
+        EXPECT_GE(VisibleFields(channel), 6);
+        // The other two share what is left by the rows they have: the transponder pane
+        // its satellite and frequency, the satellite pane its name.
+        EXPECT_GE(VisibleFields(transponder), 2);
+        EXPECT_GE(VisibleFields(satellite), 1);
+        for (CPaneFrame* pane : {static_cast<CPaneFrame*>(&channel),
+                                 static_cast<CPaneFrame*>(&transponder),
+                                 static_cast<CPaneFrame*>(&satellite)})
+            ExpectDescriptionFitsItsText(*pane);
+        Stop();
+    }
+}
+} // namespace
