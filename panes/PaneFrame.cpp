@@ -36,7 +36,7 @@ void CPaneFrame::CreatePane()
     // first real size (LayOutPane): before that the grid believes it is one
     // pixel wide and would ask the toolkit for a negative width.
     grid = new wxPropertyGridManager(this, kGridId, wxDefaultPosition, wxSize(200, 200),
-                                     wxPG_BOLD_MODIFIED | wxPG_SPLITTER_AUTO_CENTER |
+                                     wxPG_BOLD_MODIFIED |
                                          wxPG_NO_INTERNAL_BORDER);
     grid->ShowHeader(false);
     grid->AddPage();
@@ -123,6 +123,11 @@ void CPaneFrame::LayOutPane()
     // Set again on every size: the manager keeps the box's height only once it has had
     // a size of its own, and falls back to a tall box before that.
     FitDescription();
+    // The names as wide as the longest, but not more than half: the values (a satellite
+    // with its position) take the rest.
+    grid->SetSplitterLeft(true);
+    if (grid->GetGrid()->GetSplitterPosition() > client.x / 2)
+        grid->GetGrid()->SetSplitterPosition(client.x / 2);
 }
 
 int CPaneFrame::DescriptionHeight(const wxPGProperty* shown) const

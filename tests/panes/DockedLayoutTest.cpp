@@ -2,6 +2,7 @@
 // screen: each pane shows its fields, not just its group headers above an empty
 // description box, in every language.
 #include "AppFixture.h"
+#include "PaneTestSupport.h"
 
 #include "frame/MainFrame.h"
 #include "languages/ResourceIds.h"
@@ -9,8 +10,11 @@
 #include "panes/SatelliteWnd.h"
 #include "panes/TransponderWnd.h"
 
+#include <wx/utils.h>
 #include <wx/propgrid/manager.h>
 #include <wx/stattext.h>
+
+#include <cstdlib>
 
 namespace
 {
@@ -76,8 +80,14 @@ TEST_F(DockedLayout, OnALaptopScreenEachDockedPaneShowsItsFields)
         MainFrame()->SetSize(1366, 768);
         Flush();
         ASSERT_EQ(MainFrame()->GetSize(), wxSize(1366, 768));
-        ASSERT_NE(NewDocument(), nullptr);
-        Flush();
+        CQuellorin9750Doc* doc = NewDocument();
+        ASSERT_NE(doc, nullptr);
+        const CServiceData* service = doc->Db().services.GetCount() > 0 ? &doc->Db().services[0] : nullptr;
+        ASSERT_TRUE(service && service->IsUsed());
+        const CTransponderData* transponderRecord =
+            &doc->Db().transponders[service->TransponderIndex()];
+        ShowInPanes(*this, *doc, service, transponderRecord,
+                    doc->Db().satellites.SatelliteOf(*transponderRecord));
 
         CPropertiesWnd& channel = MainFrame()->PropertiesPane();
         CTransponderWnd& transponder = MainFrame()->TransponderPane();
@@ -88,6 +98,17 @@ TEST_F(DockedLayout, OnALaptopScreenEachDockedPaneShowsItsFields)
         // its satellite and frequency, the satellite pane its name.
         EXPECT_GE(VisibleFields(transponder), 2);
         EXPECT_GE(VisibleFields(satellite), 1);
+        // QUELLORIN_SHOT_DIR=folder keeps a picture of the screen in each language.
+        if (const char* folder = std::getenv("QUELLORIN_SHOT_DIR"))
+        {
+            MainFrame()->Move(0, 0);
+            Flush();
+            wxMilliSleep(300);
+            Flush();
+            wxExecute(wxString::Format("import -window root %s/panes-1366x768-%s.png", folder,
+                                       language.abbreviation),
+                      wxEXEC_SYNC);
+        }
         for (CPaneFrame* pane : {static_cast<CPaneFrame*>(&channel),
                                  static_cast<CPaneFrame*>(&transponder),
                                  static_cast<CPaneFrame*>(&satellite)})
