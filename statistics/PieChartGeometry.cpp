@@ -323,7 +323,9 @@ CLegendMetrics LegendMetrics(const wxRect& client, int pieOffset, const CLegendM
     metrics.pieAreaWidth = std::max(2 * client.width / 3, 180);
     metrics.rightMargin = client.width / 20;
     const int spacing = client.width / 20;
-    const int limit = client.x + client.width - metrics.rightMargin;
+    // The legend ends 10 pixels before the margin; were it to end later, it would move
+    // left, towards the pie's slices pushed out of their square.
+    const int limit = client.x + client.width - metrics.rightMargin - 10;
     // Each round takes from the pie what the legend lacks; a smaller pie has a smaller
     // legend font and boxes, so the rounds end quickly.
     for (int round = 0; round < 8; ++round)

@@ -19,8 +19,10 @@
 #include <wx/slider.h>
 #include <wx/statbox.h>
 #include <wx/stattext.h>
+#include <wx/utils.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <map>
@@ -408,6 +410,19 @@ TEST_F(StatisticsDialog, EveryLegendTextIsShownWholeOpenedAndAtTheSmallestSizeIn
             dialog.SetSize(dialog.GetMinSize());
             Flush();
             ExpectEveryLegendTextWhole(*chart);
+            // QUELLORIN_SHOT_DIR=folder keeps a picture of the smallest dialog.
+            if (const char* folder = std::getenv("QUELLORIN_SHOT_DIR"))
+            {
+                dialog.Raise();
+                wxMilliSleep(300);
+                Flush();
+                const wxRect shown = dialog.GetScreenRect();
+                wxExecute(wxString::Format("import -window root -crop %dx%d+%d+%d "
+                                           "%s/statistics-smallest-%s.png",
+                                           shown.width, shown.height, shown.x, shown.y, folder,
+                                           language.abbreviation),
+                          wxEXEC_SYNC);
+            }
             dialog.Hide();
         }
         Stop();
