@@ -36,8 +36,7 @@ void CPaneFrame::CreatePane()
     // first real size (LayOutPane): before that the grid believes it is one
     // pixel wide and would ask the toolkit for a negative width.
     grid = new wxPropertyGridManager(this, kGridId, wxDefaultPosition, wxSize(200, 200),
-                                     wxPG_BOLD_MODIFIED |
-                                         wxPG_NO_INTERNAL_BORDER);
+                                     wxPG_BOLD_MODIFIED | wxPG_NO_INTERNAL_BORDER);
     grid->ShowHeader(false);
     grid->AddPage();
     ApplyGridFont();

@@ -338,8 +338,8 @@ CLegendMetrics LegendMetrics(const wxRect& client, int pieOffset, const CLegendM
             break;
         const CLegendTextWidths widths = measure(LegendPointSize(square));
         const int squareRight = square.x + square.width;
-        const int overflow = squareRight + metrics.boxWidth + 3 * spacing + widths.text +
-                             widths.percent - limit;
+        const int overflow =
+            squareRight + metrics.boxWidth + 3 * spacing + widths.text + widths.percent - limit;
         metrics.textFits = overflow <= 0;
         // The pie's smallest side is reached: the texts are cut from here on.
         const int smallest = client.x + 30 + 150;

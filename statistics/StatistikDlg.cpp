@@ -109,9 +109,9 @@ wxSize CStatistikDlg::SmallestChartSize() const
 {
     // Never so narrow that a legend text is cut: in Greek the two radio slices differ only
     // at the end of their texts.
-    return wxSize(m_chart->Chart().NarrowestFittingWidth(kChartSmallestSize.x,
-                                                         kChartSmallestSize.y),
-                  kChartSmallestSize.y);
+    return wxSize(
+        m_chart->Chart().NarrowestFittingWidth(kChartSmallestSize.x, kChartSmallestSize.y),
+        kChartSmallestSize.y);
 }
 
 void CStatistikDlg::SetField(int id, const wxString& text)

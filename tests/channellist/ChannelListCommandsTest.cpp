@@ -614,7 +614,8 @@ TEST_F(ChannelList, LargeIconsShowEveryLabelWholeInsideItsOwnEntry)
         EXPECT_TRUE(flow->EntryRect(row).Contains(label)) << row;
         const std::vector<wxString> lines = flow->LabelLines(row);
         longest = std::max(longest, lines.size());
-        EXPECT_LE(static_cast<int>(lines.size()) * line, label.height) << "lines cut off in " << row;
+        EXPECT_LE(static_cast<int>(lines.size()) * line, label.height)
+            << "lines cut off in " << row;
         wxString shown;
         for (const wxString& text : lines)
         {

@@ -10,9 +10,9 @@
 #include "panes/SatelliteWnd.h"
 #include "panes/TransponderWnd.h"
 
-#include <wx/utils.h>
 #include <wx/propgrid/manager.h>
 #include <wx/stattext.h>
+#include <wx/utils.h>
 
 #include <cstdlib>
 
@@ -57,17 +57,20 @@ void ExpectDescriptionFitsItsText(CPaneFrame& pane)
     const int box = manager->GetDescBoxHeight();
     const int line = manager->GetGrid()->GetCharHeight();
     EXPECT_LE(box, 3 * line + 16) << "a description box larger than its texts";
+    bool found = false;
     for (wxWindow* child : manager->GetChildren())
     {
         auto* text = wxDynamicCast(child, wxStaticText);
         if (!text || text->GetLabel() != first->GetLabel())
             continue;
+        found = true;
         EXPECT_TRUE(text->IsShown());
         const wxRect caption = text->GetRect();
         EXPECT_GE(caption.height, line) << "the name is cut";
         EXPECT_LE(caption.GetBottom(), manager->GetClientSize().y) << "the name is cut";
         EXPECT_GE(caption.y, manager->GetClientSize().y - box) << "the name is not in the box";
     }
+    EXPECT_TRUE(found) << "the description box does not name " << first->GetLabel();
 }
 
 TEST_F(DockedLayout, OnALaptopScreenEachDockedPaneShowsItsFields)
@@ -82,8 +85,9 @@ TEST_F(DockedLayout, OnALaptopScreenEachDockedPaneShowsItsFields)
         ASSERT_EQ(MainFrame()->GetSize(), wxSize(1366, 768));
         CQuellorin9750Doc* doc = NewDocument();
         ASSERT_NE(doc, nullptr);
-        const CServiceData* service = doc->Db().services.GetCount() > 0 ? &doc->Db().services[0] : nullptr;
-        ASSERT_TRUE(service && service->IsUsed());
+        ASSERT_GT(doc->Db().services.GetCount(), 0);
+        const CServiceData* service = &doc->Db().services[0];
+        ASSERT_TRUE(service->IsUsed());
         const CTransponderData* transponderRecord =
             &doc->Db().transponders[service->TransponderIndex()];
         ShowInPanes(*this, *doc, service, transponderRecord,
@@ -109,9 +113,9 @@ TEST_F(DockedLayout, OnALaptopScreenEachDockedPaneShowsItsFields)
                                        language.abbreviation),
                       wxEXEC_SYNC);
         }
-        for (CPaneFrame* pane : {static_cast<CPaneFrame*>(&channel),
-                                 static_cast<CPaneFrame*>(&transponder),
-                                 static_cast<CPaneFrame*>(&satellite)})
+        for (CPaneFrame* pane :
+             {static_cast<CPaneFrame*>(&channel), static_cast<CPaneFrame*>(&transponder),
+              static_cast<CPaneFrame*>(&satellite)})
             ExpectDescriptionFitsItsText(*pane);
         Stop();
     }

@@ -24,8 +24,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <functional>
-#include <memory>
 #include <map>
+#include <memory>
 #include <vector>
 
 namespace
@@ -357,8 +357,8 @@ void ExpectEveryLegendTextWhole(const CPieChartWnd& window)
     const CLegendLayout layout =
         LegendLayout(client, square, chart.Metrics(), count, chart.Scroll().FirstRow(), widest,
                      static_cast<int>(std::ceil(width)));
-    EXPECT_EQ(layout.rowCount, count) << "legend rows not shown at " << client.GetSize().x
-                                      << " x " << client.GetSize().y;
+    EXPECT_EQ(layout.rowCount, count)
+        << "legend rows not shown at " << client.GetSize().x << " x " << client.GetSize().y;
     EXPECT_GE(layout.boxX, square.GetRight()) << "the legend lies over the pie";
     EXPECT_LE(layout.Right(), client.GetRight()) << "the percentages leave the window";
     for (const auto& [text, textWidth] : texts)
@@ -379,19 +379,21 @@ TEST_F(StatisticsDialog, EveryLegendTextIsShownWholeOpenedAndAtTheSmallestSizeIn
         CQuellorin9750Doc* doc = NewDocument();
         ASSERT_NE(doc, nullptr);
         // Both radio slices: in Greek their texts differ only at the end.
-        doc->Edit("scrambled", [](CChannelDatabase& db) {
-            bool tv = false;
-            bool radio = false;
-            for (CServiceData* service : db.services)
-            {
-                bool& done = service->listKind == kRadioList ? radio : tv;
-                if (service->IsUsed() && !done)
-                {
-                    service->setScrambled(true);
-                    done = true;
-                }
-            }
-        });
+        doc->Edit("scrambled",
+                  [](CChannelDatabase& db)
+                  {
+                      bool tv = false;
+                      bool radio = false;
+                      for (CServiceData* service : db.services)
+                      {
+                          bool& done = service->listKind == kRadioList ? radio : tv;
+                          if (service->IsUsed() && !done)
+                          {
+                              service->setScrambled(true);
+                              done = true;
+                          }
+                      }
+                  });
         const CStatisticsFigures figures = doc->Db().StatisticsFigures();
         ASSERT_GT(figures.scrambledRadio, 0);
         ASSERT_GT(figures.radioServices, figures.scrambledRadio);
