@@ -54,6 +54,8 @@ void ExpectDescriptionFitsItsText(CPaneFrame& pane)
     }
     ASSERT_NE(first, nullptr);
     manager->SelectProperty(first);
+    // What the manager shows when the user chooses the property.
+    manager->SetDescription(first->GetLabel(), first->GetHelpString());
     const int box = manager->GetDescBoxHeight();
     const int line = manager->GetGrid()->GetCharHeight();
     EXPECT_LE(box, 3 * line + 16) << "a description box larger than its texts";
