@@ -7,6 +7,7 @@
 #include "document/AppSettings.h"
 #include "document/Settings.h"
 
+#include <wx/arrstr.h>
 #include <wx/config.h>
 #include <wx/dcbuffer.h>
 #include <wx/renderer.h>
@@ -20,7 +21,10 @@ namespace
 constexpr int kDragThreshold = 4;
 constexpr int kTextIndent = 4;
 constexpr int kSmallIconsWidth = 180;
-constexpr int kLargeIconsWidth = 110;
+constexpr int kLargeIconsWidth = 120;
+// Large icons: room for the icon above the text, and the text's margin at each side.
+constexpr int kIconPlace = 26;
+constexpr int kLabelInset = 4;
 } // namespace
 
 CRowFlowCtrl::CRowFlowCtrl(wxWindow* parent, CListOwner& owner, Flow flow, int entryWidth)
@@ -44,9 +48,9 @@ CRowFlowCtrl::CRowFlowCtrl(wxWindow* parent, CListOwner& owner, Flow flow, int e
         cellHeight = lineHeight;
         break;
     case Flow::LargeIcons:
-        // Room for an icon above two lines of text.
+        // Room for an icon above the lines of text (FitLabelLines).
         cellWidth = kLargeIconsWidth;
-        cellHeight = 2 * GetCharHeight() + 30;
+        cellHeight = kIconPlace + labelLines * GetCharHeight() + 4;
         break;
     }
     ApplyColours();
@@ -134,6 +138,76 @@ void CRowFlowCtrl::SetEntryWidth(int width)
     Relayout();
     Scroll(static_cast<int>(first / perLine), -1);
     Refresh();
+}
+
+int CRowFlowCtrl::TextWidth(const wxString& text) const
+{
+    int width = 0;
+    for (const wxUniChar c : text)
+    {
+        auto known = charWidths.find(c.GetValue());
+        if (known == charWidths.end())
+            known = charWidths.emplace(c.GetValue(), GetTextExtent(wxString(c)).x).first;
+        width += known->second;
+    }
+    return width;
+}
+
+std::vector<wxString> CRowFlowCtrl::WrapLabel(const wxString& label) const
+{
+    // Broken at blanks; a word wider than the line is broken where the line ends.
+    const int width = cellWidth - 2 * kLabelInset;
+    const wxString text = wxString(label).Strip(wxString::both);
+    std::vector<wxString> lines;
+    wxString line;
+    for (wxString word : wxSplit(text, ' ', '\0'))
+    {
+        const wxString joined = line.empty() ? word : line + " " + word;
+        if (TextWidth(joined) <= width)
+        {
+            line = joined;
+            continue;
+        }
+        if (!line.empty())
+            lines.push_back(line);
+        while (word.length() > 1 && TextWidth(word) > width)
+        {
+            size_t fits = 1;
+            while (fits + 1 < word.length() && TextWidth(word.substr(0, fits + 1)) <= width)
+                ++fits;
+            lines.push_back(word.substr(0, fits));
+            word = word.substr(fits);
+        }
+        line = word;
+    }
+    if (!line.empty() || lines.empty())
+        lines.push_back(line);
+    return lines;
+}
+
+std::vector<wxString> CRowFlowCtrl::LabelLines(long row) const
+{
+    if (row < 0 || row >= count)
+        return {};
+    return WrapLabel(owner.ListEntryText(row));
+}
+
+wxRect CRowFlowCtrl::LabelRect(long row) const
+{
+    const wxRect cell = EntryRect(row);
+    return wxRect(cell.x + kLabelInset, cell.y + kIconPlace, cell.width - 2 * kLabelInset,
+                  labelLines * GetCharHeight());
+}
+
+void CRowFlowCtrl::FitLabelLines()
+{
+    if (flow != Flow::LargeIcons)
+        return;
+    size_t most = 2;
+    for (long row = 0; row < count; ++row)
+        most = std::max(most, WrapLabel(owner.ListEntryText(row)).size());
+    labelLines = static_cast<int>(most);
+    cellHeight = kIconPlace + labelLines * GetCharHeight() + 4;
 }
 
 wxRect CRowFlowCtrl::EntryRect(long row) const
@@ -235,10 +309,14 @@ void CRowFlowCtrl::OnPaint(wxPaintEvent&)
         wxDCClipper clip(dc, cell);
         if (flow == Flow::LargeIcons)
         {
-            const wxRect below(cell.x + 2, cell.y + cell.height - 2 * GetCharHeight() - 4,
-                               cell.width - 4, 2 * GetCharHeight());
-            dc.DrawLabel(label.Strip(wxString::both), below,
-                         wxALIGN_CENTRE_HORIZONTAL | wxALIGN_TOP);
+            const wxRect below = LabelRect(row);
+            int y = below.y;
+            for (const wxString& line : WrapLabel(label))
+            {
+                const int width = dc.GetTextExtent(line).x;
+                dc.DrawText(line, below.x + (below.width - width) / 2, y);
+                y += GetCharHeight();
+            }
         }
         else
         {
@@ -274,6 +352,7 @@ void CRowFlowCtrl::ResetRows(long rowCount)
     focused = -1;
     anchor = -1;
     dropRow = -1;
+    FitLabelLines();
     Relayout();
     Scroll(0, 0);
     Refresh();
@@ -288,12 +367,18 @@ void CRowFlowCtrl::SetRowCount(long rowCount)
         focused = count - 1;
     if (anchor >= count)
         anchor = count - 1;
+    FitLabelLines();
     Relayout();
     Refresh();
 }
 
 void CRowFlowCtrl::RefreshRows(long, long)
 {
+    // A renamed entry may need another line.
+    const int before = cellHeight;
+    FitLabelLines();
+    if (cellHeight != before)
+        Relayout();
     Refresh();
 }
 

@@ -11,6 +11,7 @@
 #include <wx/scrolwin.h>
 
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 class CRowsDrag;
@@ -37,6 +38,10 @@ class CRowFlowCtrl : public wxScrolled<wxWindow>, public CRowsWindow
     long EntriesPerLine() const { return perLine; }
     // The entry's place, in the window's unscrolled coordinates.
     wxRect EntryRect(long row) const;
+    // Large icons: the lines an entry's text is wrapped into, and where they stand, below
+    // the icon's place inside the entry.
+    std::vector<wxString> LabelLines(long row) const;
+    wxRect LabelRect(long row) const;
     void ApplyColours();
     CRowsDrag& Drag() { return *drag; }
 
@@ -65,6 +70,10 @@ class CRowFlowCtrl : public wxScrolled<wxWindow>, public CRowsWindow
   private:
     // Entries per line and the scrolled size, for the window's size.
     void Relayout();
+    // Large icons: the entries as tall as the longest text needs, so none is cut.
+    void FitLabelLines();
+    std::vector<wxString> WrapLabel(const wxString& label) const;
+    int TextWidth(const wxString& text) const;
     long EntryAt(const wxPoint& unscrolled) const;
     // Lines (columns in the list presentation) the window shows whole.
     long LinesInSight() const;
@@ -85,6 +94,10 @@ class CRowFlowCtrl : public wxScrolled<wxWindow>, public CRowsWindow
     int cellWidth = 100;
     int cellHeight = 20;
     long perLine = 1;
+    // Large icons: lines of text below the icon's place, and the width of each character
+    // of the control's font (measuring whole texts of 15,000 entries takes too long).
+    int labelLines = 2;
+    mutable std::unordered_map<wxUniChar::value_type, int> charWidths;
     // The client size the entries were last laid out for.
     wxSize laidOutFor;
     long count = 0;

@@ -223,17 +223,26 @@ void CMainFrame::CreatePanes()
     };
     const wxBitmap propertiesIcon = LibraryBitmap(IDB_PROPERTIES_PANE_ICON);
     const std::vector<wxBitmap> searchIcons = CutStrip(LibraryBitmap(IDB_SEARCH_PANE_ICONS), 16);
+    // The three property panes share the right edge by the rows each has, so that on a
+    // low screen the channel pane, the one with most rows, still shows its fields.
+    auto propertyPane = [&pane](CPaneFrame* window, const char* name, int titleId,
+                                const wxBitmap& icon, int position)
+    {
+        wxAuiPaneInfo info = pane(name, titleId, icon).Right().Position(position);
+        info.BestSize(280, window->WantedHeight());
+        info.dock_proportion = window->WantedHeight();
+        return info;
+    };
     propertiesPane = new CPropertiesWnd(this, wxID_ANY);
-    dockManager.AddPane(propertiesPane,
-                        pane(kPropertiesPane, IDS_SERVICE_PANE_TITLE, propertiesIcon).Right().Position(0));
+    dockManager.AddPane(propertiesPane, propertyPane(propertiesPane, kPropertiesPane,
+                                                     IDS_SERVICE_PANE_TITLE, propertiesIcon, 0));
     transponderPane = new CTransponderWnd(this, wxID_ANY);
-    dockManager.AddPane(transponderPane,
-                        pane(kTransponderPane, IDS_TRANSPONDER_TITLE, propertiesIcon).Right().Position(1));
+    dockManager.AddPane(transponderPane, propertyPane(transponderPane, kTransponderPane,
+                                                      IDS_TRANSPONDER_TITLE, propertiesIcon, 1));
     satellitePane = new CSatelliteWnd(this, wxID_ANY);
-    dockManager.AddPane(satellitePane, pane(kSatellitePane, IDS_SATELLITE_PANE_TITLE,
-                                            LibraryBitmap(IDB_SATELLITE_PANE_ICON))
-                                           .Right()
-                                           .Position(2));
+    dockManager.AddPane(satellitePane,
+                        propertyPane(satellitePane, kSatellitePane, IDS_SATELLITE_PANE_TITLE,
+                                     LibraryBitmap(IDB_SATELLITE_PANE_ICON), 2));
     searchPane = new CChannelSucheDlg(this, wxID_ANY);
     dockManager.AddPane(searchPane, pane(kSearchPane, IDS_SEARCH_PANE_TITLE,
                                          searchIcons.empty() ? wxBitmap() : searchIcons.front())

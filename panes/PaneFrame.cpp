@@ -11,6 +11,8 @@
 #include <wx/stattext.h>
 #include <wx/valtext.h>
 
+#include <algorithm>
+
 namespace
 {
 const wxColour kBackground(228, 243, 254);
@@ -34,12 +36,9 @@ void CPaneFrame::CreatePane()
     // first real size (LayOutPane): before that the grid believes it is one
     // pixel wide and would ask the toolkit for a negative width.
     grid = new wxPropertyGridManager(this, kGridId, wxDefaultPosition, wxSize(200, 200),
-                                     wxPG_BOLD_MODIFIED | wxPG_SPLITTER_AUTO_CENTER |
-                                         wxPG_NO_INTERNAL_BORDER);
+                                     wxPG_BOLD_MODIFIED | wxPG_NO_INTERNAL_BORDER);
     grid->ShowHeader(false);
     grid->AddPage();
-    // Room for a two-line description; the grid gets the rest.
-    grid->SetDescBoxHeight(44, false);
     ApplyGridFont();
     AddProperties();
     for (wxPropertyGridIterator it = grid->GetGrid()->GetIterator(); !it.AtEnd(); ++it)
@@ -49,6 +48,14 @@ void CPaneFrame::CreatePane()
     toolbar->LoadButtons();
 
     Bind(wxEVT_PG_CHANGED, &CPaneFrame::OnPropertyChanged, this, kGridId);
+    Bind(
+        wxEVT_PG_SELECTED,
+        [this](wxPropertyGridEvent& event)
+        {
+            event.Skip();
+            FitDescription();
+        },
+        kGridId);
     Bind(wxEVT_TOOL, &CPaneFrame::OnExpandAll, this, ID_PANE_EXPAND_ALL);
     Bind(wxEVT_TOOL, &CPaneFrame::OnAlphabetical, this, ID_PANE_ALPHABETICAL);
     Bind(
@@ -111,10 +118,44 @@ void CPaneFrame::LayOutPane()
     toolbar->SetSize(0, 0, client.x, toolbarHeight);
     grid->SetSize(0, toolbarHeight, client.x, std::max(0, client.y - toolbarHeight));
     if (!grid->HasFlag(wxPG_DESCRIPTION))
-    {
         grid->SetWindowStyleFlag(grid->GetWindowStyleFlag() | wxPG_DESCRIPTION);
-        grid->SetDescBoxHeight(44, false);
+    // Set again on every size: the manager keeps the box's height only once it has had
+    // a size of its own, and falls back to a tall box before that.
+    FitDescription();
+    // The names as wide as the longest, but not more than half: the values (a satellite
+    // with its position) take the rest.
+    grid->SetSplitterLeft(true);
+    if (grid->GetGrid()->GetSplitterPosition() > client.x / 2)
+        grid->GetGrid()->SetSplitterPosition(client.x / 2);
+}
+
+int CPaneFrame::DescriptionHeight(const wxPGProperty* shown) const
+{
+    // The bold name of the property, and below it its help text, if it has one.
+    const wxString help = shown ? shown->GetHelpString() : wxString();
+    const int helpLines = help.empty() ? 0 : static_cast<int>(help.Freq('\n')) + 1;
+    const int line = grid->GetGrid()->GetCharHeight();
+    // The manager's margins: 5 above the name, 3 between name and help, a few below.
+    return 5 + line + (helpLines > 0 ? 3 + helpLines * line : 0) + 4;
+}
+
+void CPaneFrame::FitDescription()
+{
+    const int height = DescriptionHeight(grid->GetGrid()->GetSelection());
+    if (grid->HasFlag(wxPG_DESCRIPTION) && grid->GetDescBoxHeight() != height)
+        grid->SetDescBoxHeight(height, true);
+}
+
+int CPaneFrame::WantedHeight() const
+{
+    int rows = 0;
+    int description = DescriptionHeight(nullptr);
+    for (wxPropertyGridIterator it = grid->GetGrid()->GetIterator(); !it.AtEnd(); ++it)
+    {
+        ++rows;
+        description = std::max(description, DescriptionHeight(*it));
     }
+    return toolbar->GetBestSize().y + rows * grid->GetGrid()->GetRowHeight() + description + 8;
 }
 
 void CPaneFrame::SetFocus()

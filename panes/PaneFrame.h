@@ -45,6 +45,11 @@ class CPaneFrame : public wxPanel
     // of the system's menu font.
     void ApplyGridFont();
     void LayOutPane();
+    // The height of the description box showing `shown` (or nothing): as much as its
+    // texts need; the grid gets the rest.
+    int DescriptionHeight(const wxPGProperty* shown) const;
+    // The height that shows every row of the grid with the toolbar and the description box.
+    int WantedHeight() const;
     void SetFocus() override;
 
     // Told after the pane changed a record of its document, so that the
@@ -99,6 +104,7 @@ class CPaneFrame : public wxPanel
     void OnExpandAll(wxCommandEvent& event);
     void OnAlphabetical(wxCommandEvent& event);
     void ApplyColours();
+    void FitDescription();
 
     wxPropertyGridManager* grid = nullptr;
     CPaneToolBar* toolbar = nullptr;

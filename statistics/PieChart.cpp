@@ -36,7 +36,8 @@ const CPieSlice* CPieChart::AddSlice(const wxString& name, const wxString& legen
     if (legendText.length() > m_longestLegendText.length())
         m_longestLegendText = legendText;
     UpdateShares();
-    m_scroll.Configure(static_cast<int>(m_slices.size()), m_metrics, Square(m_client));
+    // A new text may need a wider legend.
+    Resize(m_client);
     return &m_slices.at(id);
 }
 
@@ -122,6 +123,17 @@ int CPieChart::Select(const wxRect& client, const wxPoint2DDouble& point)
 void CPieChart::Resize(const wxRect& client)
 {
     m_client = client;
-    m_metrics = LegendMetrics(client, settings.pieOffset);
+    m_metrics = LegendMetrics(client, settings.pieOffset, m_measure);
     m_scroll.Configure(static_cast<int>(m_slices.size()), m_metrics, Square(client));
+}
+
+void CPieChart::SetLegendMeasure(CLegendMeasure measure)
+{
+    m_measure = std::move(measure);
+    Resize(m_client);
+}
+
+int CPieChart::NarrowestFittingWidth(int narrowest, int height) const
+{
+    return ::NarrowestFittingWidth(narrowest, height, settings.pieOffset, m_measure);
 }

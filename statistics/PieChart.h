@@ -75,6 +75,11 @@ class CPieChart
 
     // New legend metrics and scroll range for a window of `client` size.
     void Resize(const wxRect& client);
+    // How the legend's texts are measured; without it the legend keeps the pie's size.
+    void SetLegendMeasure(CLegendMeasure measure);
+    const CLegendMeasure& LegendMeasure() const { return m_measure; }
+    // The narrowest window of `height` at which every legend text fits.
+    int NarrowestFittingWidth(int narrowest, int height) const;
     const CLegendMetrics& Metrics() const { return m_metrics; }
     CLegendScroll& Scroll() { return m_scroll; }
     const CLegendScroll& Scroll() const { return m_scroll; }
@@ -92,5 +97,6 @@ class CPieChart
     wxString m_longestLegendText;
     CLegendMetrics m_metrics;
     CLegendScroll m_scroll;
+    CLegendMeasure m_measure;
     wxRect m_client;
 };

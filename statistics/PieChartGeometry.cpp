@@ -312,16 +312,60 @@ int HitTest(const std::vector<CSliceShapes>& shapes, const std::vector<CPaintSte
     return -1;
 }
 
-CLegendMetrics LegendMetrics(const wxRect& client, int pieOffset)
+int LegendPointSize(const wxRect& square)
+{
+    return std::min(square.height / 25, 11);
+}
+
+CLegendMetrics LegendMetrics(const wxRect& client, int pieOffset, const CLegendMeasure& measure)
 {
     CLegendMetrics metrics;
     metrics.pieAreaWidth = std::max(2 * client.width / 3, 180);
     metrics.rightMargin = client.width / 20;
-    const wxRect square = PieSquare(client, metrics.pieAreaWidth, pieOffset);
-    metrics.rowHeight = std::min(square.height / 15, 25);
-    metrics.boxWidth = std::min(square.width, 375) / 8;
-    metrics.rowGap = std::min(square.height / 20, 18);
+    const int spacing = client.width / 20;
+    // The legend ends 10 pixels before the margin; were it to end later, it would move
+    // left, towards the pie's slices pushed out of their square.
+    const int limit = client.x + client.width - metrics.rightMargin - 10;
+    // Each round takes from the pie what the legend lacks; a smaller pie has a smaller
+    // legend font and boxes, so the rounds end quickly.
+    for (int round = 0; round < 8; ++round)
+    {
+        const wxRect square = PieSquare(client, metrics.pieAreaWidth, pieOffset);
+        metrics.rowHeight = std::min(square.height / 15, 25);
+        metrics.boxWidth = std::min(square.width, 375) / 8;
+        metrics.rowGap = std::min(square.height / 20, 18);
+        if (!measure)
+            break;
+        const CLegendTextWidths widths = measure(LegendPointSize(square));
+        const int squareRight = square.x + square.width;
+        const int overflow =
+            squareRight + metrics.boxWidth + 3 * spacing + widths.text + widths.percent - limit;
+        metrics.textFits = overflow <= 0;
+        // The pie's smallest side is reached: the texts are cut from here on.
+        const int smallest = client.x + 30 + 150;
+        if (metrics.textFits || metrics.pieAreaWidth <= smallest)
+            break;
+        metrics.pieAreaWidth =
+            std::max(std::min(metrics.pieAreaWidth, squareRight - pieOffset) - overflow, smallest);
+    }
     return metrics;
+}
+
+int NarrowestFittingWidth(int narrowest, int height, int pieOffset, const CLegendMeasure& measure)
+{
+    auto fits = [&](int width)
+    { return LegendMetrics(wxRect(0, 0, width, height), pieOffset, measure).textFits; };
+    int low = narrowest;
+    int high = std::max(narrowest, 4000);
+    if (fits(low) || !fits(high))
+        return fits(low) ? low : high;
+    // The legend fits at `high` and not at `low`.
+    while (high - low > 1)
+    {
+        const int middle = (low + high) / 2;
+        (fits(middle) ? high : low) = middle;
+    }
+    return high;
 }
 
 int RowsThatFit(const wxRect& square, const CLegendMetrics& metrics)

@@ -8,6 +8,7 @@
 #include <wx/geometry.h>
 #include <wx/string.h>
 
+#include <functional>
 #include <vector>
 
 // Each of red, green and blue moved towards 255 (lighten) or 0 (darken) by `amount`
@@ -111,10 +112,30 @@ struct CLegendMetrics
     int rowHeight = 20;
     int boxWidth = 50;
     int rowGap = 10;
+    // Every legend text fits its column beside the pie.
+    bool textFits = true;
 
     int RowStep() const { return rowHeight + rowGap; }
 };
-CLegendMetrics LegendMetrics(const wxRect& client, int pieOffset);
+
+// The point size of the legend font for a pie square.
+int LegendPointSize(const wxRect& square);
+
+// The widths, in the legend font at a point size, of the widest legend text and of
+// "100.00%".
+struct CLegendTextWidths
+{
+    int text = 0;
+    int percent = 0;
+};
+using CLegendMeasure = std::function<CLegendTextWidths(int points)>;
+
+// With `measure`, the pie gives up width until the legend's text column is as wide as its
+// widest text (the pie keeps its smallest side, and the texts are cut only past that).
+CLegendMetrics LegendMetrics(const wxRect& client, int pieOffset,
+                             const CLegendMeasure& measure = {});
+// The narrowest window of `height` whose legend texts all fit, at least `narrowest` wide.
+int NarrowestFittingWidth(int narrowest, int height, int pieOffset, const CLegendMeasure& measure);
 
 // How many legend rows fit from the top of `square` with their bottom inside it.
 int RowsThatFit(const wxRect& square, const CLegendMetrics& metrics);

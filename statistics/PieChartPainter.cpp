@@ -162,7 +162,7 @@ void PaintLegend(wxGraphicsContext& gc, const CPieChart& chart,
 {
     const CPieChartSettings& settings = chart.settings;
     const CLegendMetrics& metrics = chart.Metrics();
-    gc.SetFont(SansSerif(std::min(square.height / 25, 11)), settings.legendTextColour);
+    gc.SetFont(SansSerif(LegendPointSize(square)), settings.legendTextColour);
 
     double widest = 0;
     double width = 0;
@@ -296,6 +296,28 @@ void CPieChartPainter::Render(wxBitmap& bitmap, const CPieChart& chart)
     const std::unique_ptr<wxGraphicsContext> gc(wxGraphicsContext::Create(dc));
     if (gc)
         PaintContent(*gc, chart, client);
+}
+
+CLegendTextWidths MeasureLegendTexts(const CPieChart& chart, int points)
+{
+    // Measured as the painter draws: with a graphics context on a bitmap.
+    wxBitmap bitmap(1, 1, 24);
+    wxMemoryDC dc(bitmap);
+    const std::unique_ptr<wxGraphicsContext> gc(wxGraphicsContext::Create(dc));
+    CLegendTextWidths widths;
+    if (!gc)
+        return widths;
+    gc->SetFont(SansSerif(points), chart.settings.legendTextColour);
+    double width = 0;
+    double height = 0;
+    for (const auto& entry : chart.Slices())
+    {
+        gc->GetTextExtent(entry.second.legendText, &width, &height);
+        widths.text = std::max(widths.text, static_cast<int>(std::ceil(width)));
+    }
+    gc->GetTextExtent("100.00%", &width, &height);
+    widths.percent = static_cast<int>(std::ceil(width));
+    return widths;
 }
 
 void RenderPieChart(wxBitmap& bitmap, const CPieChart& chart)

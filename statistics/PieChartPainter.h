@@ -3,6 +3,8 @@
 // the benchmark paint into bitmaps of their own.
 #pragma once
 
+#include "statistics/PieChartGeometry.h"
+
 #include <wx/bitmap.h>
 #include <wx/colour.h>
 #include <wx/gdicmn.h>
@@ -40,6 +42,9 @@ class CPieChartPainter
     wxBitmap m_panel;
     PanelKey m_panelKey;
 };
+
+// The legend's text widths at a point size, as the painter measures them.
+CLegendTextWidths MeasureLegendTexts(const CPieChart& chart, int points);
 
 // Paints the whole chart into `bitmap` once.
 void RenderPieChart(wxBitmap& bitmap, const CPieChart& chart);

@@ -18,6 +18,7 @@ bool CPieChartWnd::Create(const wxString& title, const wxRect& rect, wxWindow* p
     // Every pixel comes from the off-screen bitmap.
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     m_chart.settings.title = title;
+    m_chart.SetLegendMeasure([this](int points) { return MeasureLegendTexts(m_chart, points); });
 
     const wxSize size = GetClientSize();
     m_scrollBar = new wxScrollBar(this, kScrollBarId, wxPoint(size.x - 40, 10),
@@ -85,6 +86,8 @@ void CPieChartWnd::SetPieOffset(int pixels)
     if (m_chart.settings.pieOffset == pixels)
         return;
     m_chart.settings.pieOffset = pixels;
+    m_chart.Resize(ClientRect());
+    UpdateScrollBar();
     Redraw();
 }
 

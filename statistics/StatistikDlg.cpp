@@ -67,13 +67,14 @@ bool CStatistikDlg::Create(wxWindow* parent, const CStatisticsFigures& figures)
              [this, sizer](wxShowEvent& event)
              {
                  event.Skip();
-                 if (!event.IsShown() || m_chart->GetMinSize() == kChartSmallestSize)
+                 if (!event.IsShown() || m_chart->GetMinSize() == SmallestChartSize())
                      return;
                  CallAfter(
                      [this, sizer]
                      {
-                         m_chart->SetMinSize(kChartSmallestSize);
-                         m_chart->GetParent()->SetMinSize(kChartSmallestSize);
+                         const wxSize smallest = SmallestChartSize();
+                         m_chart->SetMinSize(smallest);
+                         m_chart->GetParent()->SetMinSize(smallest);
                          SetMinSize(sizer->ComputeFittingWindowSize(this));
                      });
              });
@@ -102,6 +103,15 @@ bool CStatistikDlg::Create(wxWindow* parent, const CStatisticsFigures& figures)
     }
     CentreOnParent();
     return true;
+}
+
+wxSize CStatistikDlg::SmallestChartSize() const
+{
+    // Never so narrow that a legend text is cut: in Greek the two radio slices differ only
+    // at the end of their texts.
+    return wxSize(
+        m_chart->Chart().NarrowestFittingWidth(kChartSmallestSize.x, kChartSmallestSize.y),
+        kChartSmallestSize.y);
 }
 
 void CStatistikDlg::SetField(int id, const wxString& text)

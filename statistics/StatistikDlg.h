@@ -19,6 +19,8 @@ class CStatistikDlg : public wxDialog
     CPieChartWnd* Chart() const { return m_chart; }
 
   private:
+    // The smallest the chart may get: its legend texts all fit.
+    wxSize SmallestChartSize() const;
     void SetField(int id, const wxString& text);
     void AddSlices(const CStatisticsFigures& figures);
     void SetUpChart();

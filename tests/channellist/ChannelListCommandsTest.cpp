@@ -20,11 +20,14 @@
 #include "languages/WindowIds.h"
 #include "tree/LeftView.h"
 
+#include <wx/dcclient.h>
 #include <wx/menu.h>
 #include <wx/statusbr.h>
 #include <wx/treectrl.h>
+#include <wx/utils.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <numeric>
 
 namespace
@@ -576,5 +579,67 @@ TEST_F(ChannelList, TheZoomLaysTheListPresentationOutAtOnce)
     PressListKey(WXK_DELETE);
     EXPECT_EQ(list->RowCount(), 29);
     EXPECT_EQ(list->SelectedRows(), std::vector<int>{3});
+}
+TEST_F(ChannelList, LargeIconsShowEveryLabelWholeInsideItsOwnEntry)
+{
+    const std::vector<std::string> names{"Supercalifragilisticexpialidocious",
+                                         "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWW",
+                                         "A very long channel name indeed", "Das Erste HD"};
+    doc->Edit("long names",
+              [&names](CChannelDatabase& db)
+              {
+                  size_t next = 0;
+                  for (CServiceData* s : db.services)
+                  {
+                      if (s->IsUsed() && next < names.size())
+                          SetServiceName(*s, names[next++]);
+                  }
+              });
+    ChooseNode(tree->SatellitesRoot());
+    Command(ID_VIEW_LARGE_ICONS);
+    Flush();
+    CRowFlowCtrl* flow = list->FlowCtrl();
+    ASSERT_NE(flow, nullptr);
+    ASSERT_EQ(flow->GetFlow(), CRowFlowCtrl::Flow::LargeIcons);
+    ASSERT_EQ(flow->RowCount(), 30);
+
+    wxClientDC dc(flow);
+    dc.SetFont(flow->GetFont());
+    const int line = flow->GetCharHeight();
+    std::vector<wxRect> labels;
+    size_t longest = 0;
+    for (long row = 0; row < flow->RowCount(); ++row)
+    {
+        const wxRect label = flow->LabelRect(row);
+        EXPECT_TRUE(flow->EntryRect(row).Contains(label)) << row;
+        const std::vector<wxString> lines = flow->LabelLines(row);
+        longest = std::max(longest, lines.size());
+        EXPECT_LE(static_cast<int>(lines.size()) * line, label.height)
+            << "lines cut off in " << row;
+        wxString shown;
+        for (const wxString& text : lines)
+        {
+            EXPECT_LE(dc.GetTextExtent(text).x, label.width) << "\"" << text << "\" is cut";
+            shown += text;
+        }
+        // Nothing left out: the lines break only at blanks or inside a word too long.
+        wxString whole = list->ListEntryText(row);
+        whole.Replace(" ", "");
+        shown.Replace(" ", "");
+        EXPECT_EQ(shown, whole);
+        for (const wxRect& other : labels)
+            EXPECT_FALSE(other.Intersects(label)) << "label " << row << " overlaps another";
+        labels.push_back(label);
+    }
+    EXPECT_GE(longest, 3u) << "the long names wrap";
+    // QUELLORIN_SHOT_DIR=folder keeps a picture of the screen.
+    if (const char* folder = std::getenv("QUELLORIN_SHOT_DIR"))
+    {
+        MainFrame()->Move(0, 0);
+        Flush();
+        wxMilliSleep(300);
+        Flush();
+        wxExecute(wxString::Format("import -window root %s/large-icons.png", folder), wxEXEC_SYNC);
+    }
 }
 } // namespace

@@ -10,15 +10,22 @@
 #include "statistics/PieChartWnd.h"
 #include "statistics/StatistikDlg.h"
 
+#include <wx/bitmap.h>
 #include <wx/button.h>
+#include <wx/dcmemory.h>
+#include <wx/graphics.h>
 #include <wx/modalhook.h>
 #include <wx/scrolbar.h>
 #include <wx/slider.h>
 #include <wx/statbox.h>
 #include <wx/stattext.h>
+#include <wx/utils.h>
 
+#include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <map>
+#include <memory>
 #include <vector>
 
 namespace
@@ -306,7 +313,10 @@ TEST_F(StatisticsDialog, ResizingTheDialogResizesTheChartAndItsLegend)
     const wxSize larger = chart->GetClientSize();
     EXPECT_GT(larger.x, opened.x + 400);
     EXPECT_GT(larger.y, opened.y + 300);
-    EXPECT_EQ(chart->Chart().Metrics().pieAreaWidth, 2 * larger.x / 3);
+    // Two thirds for the pie, less what the legend's texts need.
+    EXPECT_LE(chart->Chart().Metrics().pieAreaWidth, 2 * larger.x / 3);
+    EXPECT_GT(chart->Chart().Metrics().pieAreaWidth, larger.x / 2);
+    EXPECT_TRUE(chart->Chart().Metrics().textFits);
     EXPECT_EQ(chart->Chart().Metrics().rightMargin, larger.x / 20);
 
     dialog.SetSize(dialog.GetMinSize());
@@ -317,5 +327,107 @@ TEST_F(StatisticsDialog, ResizingTheDialogResizesTheChartAndItsLegend)
     EXPECT_GE(smallest.y, 280);
     EXPECT_EQ(chart->Chart().Metrics().rightMargin, smallest.x / 20);
     dialog.Hide();
+}
+// The legend as it is drawn in the chart's window now: each text measured as the painter
+// measures it, against the column laid out for it, and every row shown.
+void ExpectEveryLegendTextWhole(const CPieChartWnd& window)
+{
+    const CPieChart& chart = window.Chart();
+    const wxRect client(window.GetClientSize());
+    const wxRect square = chart.Square(client);
+    const int points = LegendPointSize(square);
+    EXPECT_GE(points, 6) << "a legend too small to read";
+    wxBitmap bitmap(1, 1, 24);
+    wxMemoryDC dc(bitmap);
+    const std::unique_ptr<wxGraphicsContext> gc(wxGraphicsContext::Create(dc));
+    ASSERT_TRUE(gc);
+    gc->SetFont(wxFont(wxFontInfo(std::max(points, 1)).Family(wxFONTFAMILY_SWISS)), *wxBLACK);
+    std::vector<std::pair<wxString, int>> texts;
+    int widest = 0;
+    double width = 0;
+    double height = 0;
+    for (const auto& entry : chart.Slices())
+    {
+        gc->GetTextExtent(entry.second.legendText, &width, &height);
+        texts.emplace_back(entry.second.legendText, static_cast<int>(std::ceil(width)));
+        widest = std::max(widest, texts.back().second);
+    }
+    gc->GetTextExtent("100.00%", &width, &height);
+    const int count = static_cast<int>(texts.size());
+    const CLegendLayout layout =
+        LegendLayout(client, square, chart.Metrics(), count, chart.Scroll().FirstRow(), widest,
+                     static_cast<int>(std::ceil(width)));
+    EXPECT_EQ(layout.rowCount, count)
+        << "legend rows not shown at " << client.GetSize().x << " x " << client.GetSize().y;
+    EXPECT_GE(layout.boxX, square.GetRight()) << "the legend lies over the pie";
+    EXPECT_LE(layout.Right(), client.GetRight()) << "the percentages leave the window";
+    for (const auto& [text, textWidth] : texts)
+    {
+        EXPECT_LE(textWidth, layout.textWidth)
+            << "\"" << text << "\" is cut at " << client.GetSize().x << " x " << client.GetSize().y;
+        EXPECT_LT(layout.textX + textWidth, layout.percentX) << text;
+    }
+}
+
+TEST_F(StatisticsDialog, EveryLegendTextIsShownWholeOpenedAndAtTheSmallestSizeInEveryLanguage)
+{
+    for (const LanguageEntry& language : kLanguageLibraries)
+    {
+        SCOPED_TRACE(language.abbreviation);
+        Store("Language/ActiveLanguage", language.languageId);
+        ASSERT_TRUE(Start());
+        CQuellorin9750Doc* doc = NewDocument();
+        ASSERT_NE(doc, nullptr);
+        // Both radio slices: in Greek their texts differ only at the end.
+        doc->Edit("scrambled",
+                  [](CChannelDatabase& db)
+                  {
+                      bool tv = false;
+                      bool radio = false;
+                      for (CServiceData* service : db.services)
+                      {
+                          bool& done = service->listKind == kRadioList ? radio : tv;
+                          if (service->IsUsed() && !done)
+                          {
+                              service->setScrambled(true);
+                              done = true;
+                          }
+                      }
+                  });
+        const CStatisticsFigures figures = doc->Db().StatisticsFigures();
+        ASSERT_GT(figures.scrambledRadio, 0);
+        ASSERT_GT(figures.radioServices, figures.scrambledRadio);
+        {
+            CStatistikDlg dialog;
+            ASSERT_TRUE(dialog.Create(MainFrame(), figures));
+            dialog.Show();
+            Flush();
+            CPieChartWnd* chart = dialog.Chart();
+            const wxString radio = ResourceString(IDS_STATISTICS_RADIO);
+            ASSERT_NE(chart->Chart().Slices().size(), 0u);
+            EXPECT_EQ(SliceValues(*chart).count(radio), 1u);
+            EXPECT_EQ(SliceValues(*chart).count(radio + L" \u20AC"), 1u);
+            ExpectEveryLegendTextWhole(*chart);
+
+            dialog.SetSize(dialog.GetMinSize());
+            Flush();
+            ExpectEveryLegendTextWhole(*chart);
+            // QUELLORIN_SHOT_DIR=folder keeps a picture of the smallest dialog.
+            if (const char* folder = std::getenv("QUELLORIN_SHOT_DIR"))
+            {
+                dialog.Raise();
+                wxMilliSleep(300);
+                Flush();
+                const wxRect shown = dialog.GetScreenRect();
+                wxExecute(wxString::Format("import -window root -crop %dx%d+%d+%d "
+                                           "%s/statistics-smallest-%s.png",
+                                           shown.width, shown.height, shown.x, shown.y, folder,
+                                           language.abbreviation),
+                          wxEXEC_SYNC);
+            }
+            dialog.Hide();
+        }
+        Stop();
+    }
 }
 } // namespace
