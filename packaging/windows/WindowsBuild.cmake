@@ -18,15 +18,8 @@ if(NOT TARGET GTest::gtest)
   set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
   set(gtest_disable_pthreads OFF CACHE BOOL "" FORCE)
   add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
-  # The libraries built for Windows (wx, libpng, expat, Google Benchmark) lie
-# in a prefix of their own beside MinGW's, found through wx-config.
-if(wxWidgets_CONFIG_EXECUTABLE)
-  get_filename_component(QUELLORIN_MSW_PREFIX "${wxWidgets_CONFIG_EXECUTABLE}" DIRECTORY)
-  get_filename_component(QUELLORIN_MSW_PREFIX "${QUELLORIN_MSW_PREFIX}" DIRECTORY)
-  list(APPEND CMAKE_FIND_ROOT_PATH ${QUELLORIN_MSW_PREFIX})
-endif()
-
-if(NOT TARGET GTest::gtest)
+  # Debian's GoogleTest names its targets without the namespace.
+  if(NOT TARGET GTest::gtest)
     add_library(GTest::gtest ALIAS gtest)
     add_library(GTest::gtest_main ALIAS gtest_main)
   endif()

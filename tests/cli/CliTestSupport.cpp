@@ -54,6 +54,15 @@ CCliRun RunCliCaptured(const std::vector<std::string>& args)
     return run;
 }
 
+std::vector<std::string> Lines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
 CScratchFolder::CScratchFolder()
 {
     root = MakeScratchFolder("quellorin-cli");

@@ -16,6 +16,8 @@ struct CCliRun
 };
 
 CCliRun RunCliCaptured(const std::vector<std::string>& args);
+// The lines of a command's output.
+std::vector<std::string> Lines(const std::string& text);
 
 // A fresh folder under the system's temporary folder, removed afterwards.
 class CScratchFolder

@@ -15,15 +15,6 @@
 
 namespace
 {
-std::vector<std::string> Lines(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
-}
-
 std::vector<std::string> InfoLines(const std::string& path)
 {
     const CCliRun run = RunCliCaptured({"info", path});
