@@ -39,11 +39,17 @@ before=$(wine "$folder/quellorin9750-cli.exe" info "$file" | tr -d '\r' | sed -n
 echo "installed editor: the installed editor opens, edits and saves $file"
 xvfb-run -a -s "-screen 0 1366x768x24" sh -c '
     wine "$1" "$2" &
-    for i in $(seq 60); do
+    # A fresh prefix boots wine'"'"'s services first: on a busy machine that
+    # takes a while.
+    for i in $(seq 180); do
         window=$(xdotool search --name "Quellorin" 2>/dev/null | head -1) && [ -n "$window" ] && break
         sleep 1
     done
-    [ -n "$window" ] || { echo "installed editor: the editor shows no window" >&2; exit 1; }
+    if [ -z "$window" ]; then
+        echo "installed editor: the editor shows no window" >&2
+        [ -n "${3:-}" ] && import -window root "$3"
+        exit 1
+    fi
     sleep 3
     # Into the channel list: the first row, Delete, then Ctrl+S.
     eval "$(xdotool getwindowgeometry --shell "$window")"
