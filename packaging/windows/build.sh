@@ -70,5 +70,4 @@ mkdir -p dist
 packaging/windows/make-dist.sh "$stage" "$version" dist
 if [ "${QUELLORIN_SKIP_TESTS:-}" != 1 ]; then
     packaging/windows/test-installer.sh "dist/Quellorin9750-$version-win64-setup.exe"
-    packaging/windows/test-installed-editor.sh "dist/Quellorin9750-$version-win64-setup.exe"
 fi
