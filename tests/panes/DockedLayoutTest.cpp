@@ -75,10 +75,7 @@ void ExpectDescriptionFitsItsText(CPaneFrame& pane)
     EXPECT_TRUE(found) << "the description box does not name " << first->GetLabel();
 }
 
-// Passes on its own branch; since it met the current-record setter and the
-// restore command on main, the channel pane shows 3 fields where it wants 6.
-// Off until that is found, so that the rest of the suite keeps its say.
-TEST_F(DockedLayout, DISABLED_OnALaptopScreenEachDockedPaneShowsItsFields)
+TEST_F(DockedLayout, OnALaptopScreenEachDockedPaneShowsItsFields)
 {
     for (const LanguageEntry& language : kLanguageLibraries)
     {
