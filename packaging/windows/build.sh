@@ -41,7 +41,8 @@ cmake --build build-windows -j "$jobs"
 
 if [ "${QUELLORIN_SKIP_TESTS:-}" != 1 ]; then
     # One wine server for the whole run, so that each test starts in a second.
-    WINEPREFIX="$QUELLORIN_WINEPREFIX" wineserver -p
+    # (One may be running already: then that one serves.)
+    WINEPREFIX="$QUELLORIN_WINEPREFIX" wineserver -p 2>/dev/null || true
     status=0
     # The core and command-line tests must pass under wine. The window tests
     # were written against GTK's behaviour and many do not hold under wine
