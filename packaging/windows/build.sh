@@ -46,8 +46,8 @@ if [ "${QUELLORIN_SKIP_TESTS:-}" != 1 ]; then
     status=0
     # The core and command-line tests must pass under wine. The window tests
     # were written against GTK's behaviour and many do not hold under wine
-    # yet; QUELLORIN_WINE_WINDOW_TESTS=1 runs them too. The installed editor
-    # is tried for real below either way.
+    # yet; QUELLORIN_WINE_WINDOW_TESTS=1 runs them too. The installer is
+    # tried for real below either way.
     labels="-L core"
     [ "${QUELLORIN_WINE_WINDOW_TESTS:-}" = 1 ] && labels=""
     (cd build-windows && xvfb-run -a -s "-screen 0 1600x1000x24 -noreset" \
