@@ -43,6 +43,9 @@ if [ "${QUELLORIN_SKIP_TESTS:-}" != 1 ]; then
     # One wine server for the whole run, so that each test starts in a second.
     # (One may be running already: then that one serves.)
     WINEPREFIX="$QUELLORIN_WINEPREFIX" wineserver -p 2>/dev/null || true
+    # The first program of a server session waits for wine's own services;
+    # let that happen here rather than inside the first test's listing.
+    WINEPREFIX="$QUELLORIN_WINEPREFIX" WINEDEBUG=-all wine cmd /c exit >/dev/null 2>&1 || true
     status=0
     # The core and command-line tests must pass under wine. The window tests
     # were written against GTK's behaviour and many do not hold under wine
