@@ -24,8 +24,13 @@ public:
     // aggregates were reported. Negative when it did not run or failed.
     double SecondsPerIteration(const std::string& name) const;
 
+    // The value of a counter the benchmark set, the median over
+    // repetitions; negative when it was not reported.
+    double CounterValue(const std::string& name, const std::string& counter) const;
+
 private:
     benchmark::BenchmarkReporter& display;
+    std::map<std::string, std::map<std::string, std::vector<double>>> counterValues;
     std::map<std::string, std::vector<double>> iterationSeconds;
     std::map<std::string, double> medianSeconds;
 };

@@ -17,6 +17,7 @@
 #include "languages/Resources.h"
 #include "languages/WindowIds.h"
 #include "ui/OptionsEvents.h"
+#include "ui/WorkClock.h"
 #include "document/Printouts.h"
 #include "document/SatelliteTree.h"
 
@@ -168,16 +169,22 @@ void CQuellorin9750View::OnSetFocus(wxFocusEvent& event)
 void CQuellorin9750View::Show(const CRowFilter& filter)
 {
     wxBusyCursor wait;
-    if (filter.content == ListContent::FavouriteList)
-        rows->SetFavouritesNumbering(Settings().favouritesNumbering);
-    rows->Build(filter);
+    {
+        const CWorkClock::Scope clock(CWorkClock::kRows);
+        if (filter.content == ListContent::FavouriteList)
+            rows->SetFavouritesNumbering(Settings().favouritesNumbering);
+        rows->Build(filter);
+    }
     RowsWindow().ResetRows(RowCount());
     ShowRowCount();
 }
 
 void CQuellorin9750View::Refill()
 {
-    rows->Build(rows->Filter());
+    {
+        const CWorkClock::Scope clock(CWorkClock::kRows);
+        rows->Build(rows->Filter());
+    }
     RowsWindow().SelectNone();
     RowsWindow().SetRowCount(RowCount());
     ShowRowCount();
@@ -247,7 +254,11 @@ void CQuellorin9750View::LineUp()
 
 int CQuellorin9750View::InsertRows(int at, const std::vector<const CServiceData*>& services)
 {
-    const int first = rows->InsertRows(at, services);
+    const int first = [&]
+    {
+        const CWorkClock::Scope clock(CWorkClock::kRows);
+        return rows->InsertRows(at, services);
+    }();
     RowsWindow().SetRowCount(RowCount());
     return first;
 }
@@ -310,7 +321,10 @@ int CQuellorin9750View::InsertServiceRow(int at, const CServiceData* service)
 
 void CQuellorin9750View::RemoveRows(const std::vector<int>& rowIndices)
 {
-    rows->RemoveRows(rowIndices);
+    {
+        const CWorkClock::Scope clock(CWorkClock::kRows);
+        rows->RemoveRows(rowIndices);
+    }
     RowsWindow().SetRowCount(RowCount());
 }
 
@@ -459,9 +473,12 @@ bool CQuellorin9750View::EditTables(int stepName,
 
 void CQuellorin9750View::ShowNumbers(bool force)
 {
-    if (rows->Content() == ListContent::FavouriteList)
-        rows->SetFavouritesNumbering(Settings().favouritesNumbering);
-    rows->Renumber(TakesChannelNumbers(force));
+    {
+        const CWorkClock::Scope clock(CWorkClock::kRows);
+        if (rows->Content() == ListContent::FavouriteList)
+            rows->SetFavouritesNumbering(Settings().favouritesNumbering);
+        rows->Renumber(TakesChannelNumbers(force));
+    }
     RefreshAllRows();
 }
 
@@ -481,7 +498,10 @@ void CQuellorin9750View::SortListRows(int column, bool ascending)
     const std::vector<const CServiceData*> selected = SelectedServices();
     const long focused = RowsWindow().FocusedRow();
     const CServiceData* focusedService = RowService(static_cast<int>(focused));
-    rows->Sort(column, ascending, IsListPresentation());
+    {
+        const CWorkClock::Scope clock(CWorkClock::kRows);
+        rows->Sort(column, ascending, IsListPresentation());
+    }
     SelectServices(selected);
     if (focusedService)
         RowsWindow().SetFocusedRow(FindRow(focusedService));

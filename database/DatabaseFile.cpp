@@ -135,6 +135,35 @@ template <class Array> void AppendRecords(std::vector<uint8_t>& body, const Arra
     for (const auto& r : table)
         body.insert(body.end(), r->bytes.begin(), r->bytes.end());
 }
+
+// Compares the bytes at `at` with `bytes` and moves past them; false at the
+// first difference or when the body ends first.
+class CBodyReader
+{
+public:
+    CBodyReader(const uint8_t* data, size_t size) : at(data), end(data + size) {}
+    template <class Bytes> bool Same(const Bytes& bytes)
+    {
+        if (static_cast<size_t>(end - at) < bytes.size() || std::memcmp(at, bytes.data(), bytes.size()) != 0)
+            return false;
+        at += bytes.size();
+        return true;
+    }
+    template <class Array> bool SameRecords(const Array& table)
+    {
+        for (const auto& r : table)
+        {
+            if (!Same(r->bytes))
+                return false;
+        }
+        return true;
+    }
+    bool AtEnd() const { return at == end; }
+
+private:
+    const uint8_t* at;
+    const uint8_t* end;
+};
 } // namespace
 
 void LoadDatabase(const uint8_t* file, size_t size, CChannelDatabase& db)
@@ -177,6 +206,27 @@ std::vector<uint8_t> BuildBody(const CChannelDatabase& db)
         AppendRecords(body, db.services);
     }
     return body;
+}
+
+bool BodyEquals(const CChannelDatabase& db, const std::vector<uint8_t>& body)
+{
+    // The parts in BuildBody's order.
+    const CBodyParts& parts = db.bodyParts;
+    CBodyReader in(body.data(), body.size());
+    if ((parts.satelliteHeader || !db.satellites.IsEmpty()) &&
+        !(in.Same(db.satellites.header) && in.SameRecords(db.satellites)))
+        return false;
+    if ((parts.transponderHeader || !db.transponders.IsEmpty()) &&
+        !(in.Same(db.transponders.header) && in.SameRecords(db.transponders)))
+        return false;
+    if (parts.reservedBlock && !in.Same(db.transponders.reserved))
+        return false;
+    if (!in.SameRecords(db.networks))
+        return false;
+    if ((parts.serviceHeader || !db.services.IsEmpty()) &&
+        !(in.Same(db.services.header) && in.SameRecords(db.services)))
+        return false;
+    return in.AtEnd();
 }
 
 std::vector<uint8_t> StoreDatabase(CChannelDatabase& db, std::vector<uint8_t>* bodyOut)

@@ -31,6 +31,9 @@ constexpr size_t kMaxFileSize = 32u << 20;
 void LoadDatabase(const uint8_t* file, size_t size, CChannelDatabase& db);
 // The body of `db` as it is written into the file (before compression).
 std::vector<uint8_t> BuildBody(const CChannelDatabase& db);
+// True when BuildBody(db) would give `body`; compares without building it
+// and stops at the first difference.
+bool BodyEquals(const CChannelDatabase& db, const std::vector<uint8_t>& body);
 // Builds the file image of `db` and updates its header's lengths and
 // checksum. Throws CArchiveException with cause 0 when it cannot be stored.
 // `body`, when given, receives the body as it went into the stream.

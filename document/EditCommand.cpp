@@ -2,6 +2,7 @@
 #include "document/EditCommand.h"
 
 #include "database/ChannelDatabase.h"
+#include "ui/WorkClock.h"
 
 #include <atomic>
 #include <vector>
@@ -24,6 +25,7 @@ uint64_t CEditCommand::SerialOf(const wxCommand* step)
 
 bool CEditCommand::Do()
 {
+    const CWorkClock::Scope clock(CWorkClock::kTables);
     if (delta)
     {
         delta->Redo(db);
@@ -51,6 +53,7 @@ bool CEditCommand::Do()
 
 bool CEditCommand::Undo()
 {
+    const CWorkClock::Scope clock(CWorkClock::kTables);
     if (!delta)
         return false;
     delta->Undo(db);

@@ -5,6 +5,9 @@
 #include <wx/cmdproc.h>
 
 #include <cstddef>
+#include <cstdint>
+#include <utility>
+#include <vector>
 
 class CEditHistory : public wxCommandProcessor
 {
@@ -26,10 +29,10 @@ public:
     size_t MemoryUse() const;
     // Takes effect with the next step.
     void SetBudget(size_t bytes) { budget = bytes; }
-    // A fingerprint of the tables' bytes as last read or saved: other steps
-    // may lead back to the same bytes.
-    void SetSavedFingerprint(size_t fingerprint) { savedFingerprint = fingerprint; }
-    size_t SavedFingerprint() const { return savedFingerprint; }
+    // The tables' bytes as last read or saved: other steps may lead back to
+    // the same bytes.
+    void SetSavedBody(std::vector<uint8_t> body) { savedBody = std::move(body); }
+    const std::vector<uint8_t>& SavedBody() const { return savedBody; }
 
 private:
     void Drop(wxList::compatibility_iterator node);
@@ -39,5 +42,5 @@ private:
     // the first step. Once that step is gone, the saved state is out of reach.
     const wxCommand* savedAfter = nullptr;
     bool savedReachable = true;
-    size_t savedFingerprint = 0;
+    std::vector<uint8_t> savedBody;
 };

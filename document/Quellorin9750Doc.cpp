@@ -13,6 +13,7 @@
 #include "languages/Resources.h"
 #include "languages/WindowIds.h"
 #include "resources/BuiltinDatabase.h"
+#include "ui/WorkClock.h"
 
 #include <wx/app.h>
 #include <wx/busyinfo.h>
@@ -21,8 +22,7 @@
 #include <wx/intl.h>
 #include <wx/utils.h>
 
-#include <functional>
-#include <string_view>
+#include <utility>
 
 wxIMPLEMENT_DYNAMIC_CLASS(CQuellorin9750Doc, wxDocument);
 
@@ -40,12 +40,6 @@ wxEND_EVENT_TABLE()
 
 namespace
 {
-size_t TablesFingerprint(const CChannelDatabase& db)
-{
-    const std::vector<uint8_t> body = BuildBody(db);
-    return std::hash<std::string_view>{}(std::string_view(reinterpret_cast<const char*>(body.data()), body.size()));
-}
-
 wxString AppName()
 {
     return wxTheApp ? wxTheApp->GetAppDisplayName() : wxString("Quellorin 9750");
@@ -169,7 +163,7 @@ void CQuellorin9750Doc::LoadedAnew()
 {
     current = CCurrentRecords();
     History().ClearCommands();
-    History().SetSavedFingerprint(TablesFingerprint(db));
+    History().SetSavedBody(BuildBody(db));
     Modify(false);
 }
 
@@ -206,7 +200,7 @@ bool CQuellorin9750Doc::DoSaveDocument(const wxString& file)
             const CSaveResult result = SaveFileImage(path, image, body, options, &db);
             diskCopy.Remember(path, image);
             History().MarkSaved();
-            History().SetSavedFingerprint(TablesFingerprint(db));
+            History().SetSavedBody(std::move(body));
             if (!result.warnings.empty())
             {
                 wxString lines;
@@ -443,9 +437,11 @@ wxString CQuellorin9750Doc::RedoName() const
 
 void CQuellorin9750Doc::FollowHistory()
 {
+    const CWorkClock::Scope clock(CWorkClock::kTables);
     // Modified when the bytes differ from the file's, however the steps
-    // got there (a channel marked and unmarked again is no change).
-    Modify(History().IsDirty() && TablesFingerprint(db) != History().SavedFingerprint());
+    // got there (a channel marked and unmarked again is no change). Away
+    // from the saved step the bytes mostly differ early on.
+    Modify(History().IsDirty() && !BodyEquals(db, History().SavedBody()));
 }
 
 void CQuellorin9750Doc::RemoveUnusedTranspondersAndUpdate()

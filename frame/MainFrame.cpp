@@ -5,6 +5,7 @@
 #include "document/Quellorin9750Doc.h"
 #include "languages/Resources.h"
 #include "frame/ChildFrame.h"
+#include "frame/DocumentTabs.h"
 #include "frame/FileDropTarget.h"
 #include "frame/RestoreBackupDlg.h"
 #include "frame/Shortcuts.h"
@@ -93,6 +94,11 @@ CMainFrame::~CMainFrame()
     dockManager.UnInit();
     if (theMainFrame == this)
         theMainFrame = nullptr;
+}
+
+wxAuiMDIClientWindow* CMainFrame::OnCreateClient()
+{
+    return new CDocumentTabs(this);
 }
 
 bool CMainFrame::Create()

@@ -106,6 +106,10 @@ public:
     // Shows or removes the zoom elements for the active window's mode.
     void ZoomControls();
 
+protected:
+    // Tabs that draw a changed name with the window's next paint.
+    wxAuiMDIClientWindow* OnCreateClient() override;
+
 private:
     bool CreateRibbon();
     void CreateStatusBarPanes();

@@ -7,6 +7,7 @@
 #include "bench/TimeCollector.h"
 #include "bench/gui/BenchEditor.h"
 #include "bench/gui/GuiBenchmarks.h"
+#include "bench/gui/WorkSplit.h"
 #include "channellist/ChannelRows.h"
 #include "channellist/ClipboardBlock.h"
 #include "channellist/ClipboardData.h"
@@ -27,7 +28,6 @@
 namespace
 {
 constexpr double kCopyTargetMs = 50.0;
-constexpr double kPasteTargetMs = 200.0;
 constexpr int kRows = 1000;
 const char* const kCopy = "Window/Copy1000Rows";
 const char* const kCopyNaive = "Window/Copy1000Rows, rows deselected one by one (naive)";
@@ -59,12 +59,13 @@ void Copy(benchmark::State& state)
         return;
     }
     CQuellorin9750View& list = *editor.Window().ListView();
+    CWorkSplit split(state, kCopy);
     for (auto _ : state)
     {
-        state.PauseTiming();
+        split.Pause();
         SelectEveryTenthRow(list);
         CBenchEditor::Flush();
-        state.ResumeTiming();
+        split.Resume();
         Command(ID_EDIT_COPY);
         CBenchEditor::Flush();
     }
@@ -128,19 +129,20 @@ void Paste(benchmark::State& state)
     CQuellorin9750Doc& doc = editor.Document();
     CQuellorin9750View& list = *editor.Window().ListView();
     bool filled = true;
+    CWorkSplit split(state, kPaste);
     for (auto _ : state)
     {
-        state.PauseTiming();
+        split.Pause();
         list.SelectServices({list.RowService(0)});
         CBenchEditor::Flush();
-        state.ResumeTiming();
+        split.Resume();
         Command(ID_EDIT_PASTE);
         CBenchEditor::Flush();
-        state.PauseTiming();
+        split.Pause();
         filled = filled && list.RowCount() == CServiceDataArray::kTvSlots;
         doc.Undo();
         CBenchEditor::Flush();
-        state.ResumeTiming();
+        split.Resume();
     }
     if (!filled)
         state.SkipWithError("the paste did not fill the list");
@@ -190,9 +192,11 @@ const bool registered = [] {
     return AddGuiTargetSummary([](const CTimeCollector& times) {
         PrintTarget("copy of 1,000 selected rows, clipboard and list included", times.SecondsPerIteration(kCopy),
                     kCopyTargetMs, times.SecondsPerIteration(kCopyNaive), "rows deselected one by one");
+        PrintSplit(times, kCopy);
         PrintTarget("paste of 1,000 entries into the full-size database, windows included",
-                    times.SecondsPerIteration(kPaste), kPasteTargetMs, times.SecondsPerIteration(kPasteNaive),
+                    times.SecondsPerIteration(kPaste), InteractionTargetMs(), times.SecondsPerIteration(kPasteNaive),
                     "rows inserted one by one");
+        PrintSplit(times, kPaste);
     });
 }();
 } // namespace

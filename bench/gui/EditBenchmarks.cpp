@@ -5,6 +5,7 @@
 #include "bench/TimeCollector.h"
 #include "bench/gui/BenchEditor.h"
 #include "bench/gui/GuiBenchmarks.h"
+#include "bench/gui/WorkSplit.h"
 #include "database/ChannelDatabase.h"
 #include "document/Quellorin9750Doc.h"
 
@@ -14,7 +15,6 @@
 
 namespace
 {
-constexpr double kUndoTargetMs = 50.0;
 const char* const kUndo = "Window/UndoDelete1000";
 const char* const kRedo = "Window/RedoDelete1000";
 const char* const kReload = "Window/ReloadWholeFile (naive)";
@@ -35,24 +35,25 @@ void UndoRedo(benchmark::State& state, bool undo)
     CQuellorin9750Doc& doc = editor.Document();
     Delete1000(doc);
     CBenchEditor::Flush();
+    CWorkSplit split(state, undo ? kUndo : kRedo);
     for (auto _ : state)
     {
-        state.PauseTiming();
+        split.Pause();
         if (!undo)
         {
             doc.Undo();
             CBenchEditor::Flush();
         }
-        state.ResumeTiming();
+        split.Resume();
         undo ? doc.Undo() : doc.Redo();
         CBenchEditor::Flush();
-        state.PauseTiming();
+        split.Pause();
         if (undo)
         {
             doc.Redo();
             CBenchEditor::Flush();
         }
-        state.ResumeTiming();
+        split.Resume();
     }
 }
 
@@ -90,9 +91,11 @@ const bool registered = [] {
     return AddGuiTargetSummary([](const CTimeCollector& times) {
         const double reload = times.SecondsPerIteration(kReload);
         PrintTarget("undo of a 1,000-channel delete, windows included", times.SecondsPerIteration(kUndo),
-                    kUndoTargetMs, reload, "reading the file again");
+                    InteractionTargetMs(), reload, "reading the file again");
+        PrintSplit(times, kUndo);
         PrintTarget("redo of a 1,000-channel delete, windows included", times.SecondsPerIteration(kRedo),
-                    kUndoTargetMs, reload, "reading the file again");
+                    InteractionTargetMs(), reload, "reading the file again");
+        PrintSplit(times, kRedo);
     });
 }();
 } // namespace

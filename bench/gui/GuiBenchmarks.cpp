@@ -2,8 +2,11 @@
 #include "bench/gui/GuiBenchmarks.h"
 
 #include "bench/TimeCollector.h"
+#include "bench/gui/WorkSplit.h"
 
 #include <cstdio>
+#include <fstream>
+#include <thread>
 #include <vector>
 
 namespace
@@ -21,9 +24,30 @@ bool AddGuiTargetSummary(std::function<void(const CTimeCollector&)> summary)
     return true;
 }
 
+namespace
+{
+// Busy: more work waiting than cores, over the last minute.
+bool MachineBusy()
+{
+    std::ifstream loadavg("/proc/loadavg");
+    double load = 0;
+    return loadavg >> load && load > std::thread::hardware_concurrency();
+}
+} // namespace
+
+double InteractionTargetMs()
+{
+    return MachineBusy() ? 25.0 : 16.0;
+}
+
 void PrintGuiTargets(const CTimeCollector& times)
 {
     std::printf("\nTargets (real time per operation; the median when repeated)\n");
+    std::printf("Machine: %s, so %s: an interaction's target is %.0f ms\n", MachineLoad().c_str(),
+                MachineBusy() ? "busy" : "quiet", InteractionTargetMs());
+    std::printf("Split of a figure: table work (the tables changed, undone, redone), row model (the\n"
+                "list's rows built, sorted, renumbered), drawing (paint handlers), rest (hints,\n"
+                "layout, the toolkit)\n");
     for (const auto& summary : Summaries())
         summary(times);
 }

@@ -16,3 +16,7 @@ void PrintGuiTargets(const CTimeCollector& times);
 // naive way beside it.
 void PrintTarget(const char* what, double seconds, double targetMs, double baselineSeconds = -1,
                  const char* baseline = nullptr);
+
+// The target of an interaction of the list, tree and panes: 16 ms (a
+// frame) on a quiet machine, 25 ms when other work keeps it busy.
+double InteractionTargetMs();

@@ -5,6 +5,7 @@
 #include "bench/TimeCollector.h"
 #include "bench/gui/BenchEditor.h"
 #include "bench/gui/GuiBenchmarks.h"
+#include "bench/gui/WorkSplit.h"
 #include "channellist/Quellorin9750View.h"
 #include "channellist/RowFlowCtrl.h"
 #include "channellist/RowsDrag.h"
@@ -70,6 +71,7 @@ void Show(benchmark::State& state, int presentation)
     CBenchEditor editor;
     if (!Ready(state, editor, presentation))
         return;
+    CWorkSplit split(state, presentation == ID_VIEW_DETAILS ? kShow : kShowList);
     for (auto _ : state)
     {
         ListOf(editor).ShowAllServices(kTvList);
@@ -94,6 +96,7 @@ void SortByName(benchmark::State& state)
         return;
     // A click on the header, as the user sorts: up, then down, then up ...
     CSortListCtrl* table = ListOf(editor).ListCtrl();
+    CWorkSplit split(state, kSort);
     for (auto _ : state)
     {
         table->SortByColumn(CQuellorin9750View::kColName);
@@ -107,15 +110,16 @@ void Delete(benchmark::State& state, int presentation)
     if (!Ready(state, editor, presentation))
         return;
     CQuellorin9750View& view = ListOf(editor);
+    CWorkSplit split(state, presentation == ID_VIEW_DETAILS ? kDelete : kDeleteList);
     for (auto _ : state)
     {
-        state.PauseTiming();
+        split.Pause();
         SelectEvery(view, 10, 1000);
         CBenchEditor::Flush();
-        state.ResumeTiming();
+        split.Resume();
         Command(ID_CHANNEL_DELETE);
         CBenchEditor::Flush();
-        state.PauseTiming();
+        split.Pause();
         if (view.RowCount() != 9000)
         {
             state.SkipWithError("the rows were not deleted");
@@ -123,7 +127,7 @@ void Delete(benchmark::State& state, int presentation)
         }
         editor.Document().Undo();
         CBenchEditor::Flush();
-        state.ResumeTiming();
+        split.Resume();
     }
 }
 
@@ -145,9 +149,10 @@ void Drag(benchmark::State& state)
     CQuellorin9750View& view = ListOf(editor);
     CSortListCtrl* table = view.ListCtrl();
     constexpr int kDropRow = 3000;
+    CWorkSplit split(state, kDrag);
     for (auto _ : state)
     {
-        state.PauseTiming();
+        split.Pause();
         SelectEvery(view, 20, 100);
         const CServiceData* first = view.RowService(0);
         // The drop row at the top of the list, well on the screen.
@@ -157,14 +162,14 @@ void Drag(benchmark::State& state)
         wxRect rect;
         table->GetItemRect(kDropRow, rect);
         const wxPoint drop = table->ClientToScreen(wxPoint(rect.x + 20, rect.y + rect.height / 2));
-        state.ResumeTiming();
+        split.Resume();
         // The mouse goes down on a selected row, moves to the drop row and
         // lets go.
         table->Drag().Begin();
         table->Drag().MoveTo(drop);
         table->Drag().DropAt(drop);
         CBenchEditor::Flush();
-        state.PauseTiming();
+        split.Pause();
         if (view.FindRow(first) < kDropRow - 100)
         {
             state.SkipWithError("the rows did not move");
@@ -172,7 +177,7 @@ void Drag(benchmark::State& state)
         }
         editor.Document().Undo();
         CBenchEditor::Flush();
-        state.ResumeTiming();
+        split.Resume();
     }
 }
 
@@ -182,6 +187,7 @@ void Zoom(benchmark::State& state)
     if (!Ready(state, editor, ID_VIEW_LIST))
         return;
     int width = 100;
+    CWorkSplit split(state, kZoom);
     for (auto _ : state)
     {
         // One step of the status bar's slider.
@@ -252,20 +258,26 @@ const bool registered = []
         {
             const double plain = times.SecondsPerIteration(kPlain);
             const char* naive = "plain list filled";
-            PrintTarget("show all 10,000 TV channels", times.SecondsPerIteration(kShow), 100, plain,
-                        naive);
-            PrintTarget("the same in the list presentation", times.SecondsPerIteration(kShowList),
-                        100, plain, naive);
-            PrintTarget("sort them by name (a header click)", times.SecondsPerIteration(kSort), 50,
-                        plain, naive);
-            PrintTarget("delete 1,000 selected channels", times.SecondsPerIteration(kDelete), 200,
-                        plain, naive);
-            PrintTarget("the same in the list presentation", times.SecondsPerIteration(kDeleteList),
-                        300, plain, naive);
-            PrintTarget("drag 100 selected channels", times.SecondsPerIteration(kDrag), 50, plain,
-                        naive);
-            PrintTarget("a zoom step in the list presentation", times.SecondsPerIteration(kZoom),
-                        30, plain, naive);
+            const double interaction = InteractionTargetMs();
+            const struct
+            {
+                const char* what;
+                const char* name;
+                double targetMs;
+            } figures[] = {
+                {"show all 10,000 TV channels", kShow, 100},
+                {"the same in the list presentation", kShowList, 100},
+                {"sort them by name (a header click)", kSort, interaction},
+                {"delete 1,000 selected channels", kDelete, interaction},
+                {"the same in the list presentation", kDeleteList, interaction},
+                {"drag 100 selected channels", kDrag, interaction},
+                {"a zoom step in the list presentation", kZoom, 30},
+            };
+            for (const auto& figure : figures)
+            {
+                PrintTarget(figure.what, times.SecondsPerIteration(figure.name), figure.targetMs, plain, naive);
+                PrintSplit(times, figure.name);
+            }
         });
 }();
 } // namespace

@@ -4,6 +4,7 @@
 #include "bench/TimeCollector.h"
 #include "bench/gui/BenchEditor.h"
 #include "bench/gui/GuiBenchmarks.h"
+#include "bench/gui/WorkSplit.h"
 #include "frame/ChildFrame.h"
 #include "frame/MainFrame.h"
 #include "languages/ResourceIds.h"
@@ -17,7 +18,7 @@
 namespace
 {
 // "Without a noticeable wait".
-constexpr double kPreviewTargetMs = 100.0;
+constexpr double kPreviewTargetMs = 30.0;
 const char* const kPreview = "Window/PrintPreviewPage1";
 const char* const kAllPages = "Window/PrintPreviewAllPages (naive)";
 
@@ -38,11 +39,12 @@ void PreviewPage1(benchmark::State& state)
     }
     CPrintCommands& commands = MainFrame()->PrintCommands();
     int pages = 0;
+    CWorkSplit split(state, kPreview);
     for (auto _ : state)
     {
         SendCommand(ID_FILE_PRINT_PREVIEW);
         CBenchEditor::Flush();
-        state.PauseTiming();
+        split.Pause();
         if (!commands.ShownPreview())
         {
             state.SkipWithError("no preview");
@@ -51,7 +53,7 @@ void PreviewPage1(benchmark::State& state)
         pages = commands.ShownPreview()->Preview()->GetMaxPage();
         SendCommand(ID_FILE_PRINT_PREVIEW);
         CBenchEditor::Flush();
-        state.ResumeTiming();
+        split.Resume();
     }
     state.counters["pages"] = pages;
 }
@@ -106,6 +108,7 @@ const bool registered = []
             PrintTarget("print preview of 10,000 TV channels, page 1 shown",
                         times.SecondsPerIteration(kPreview), kPreviewTargetMs,
                         times.SecondsPerIteration(kAllPages), "every page drawn first");
+            PrintSplit(times, kPreview);
         });
 }();
 } // namespace

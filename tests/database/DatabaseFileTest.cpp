@@ -202,6 +202,30 @@ TEST(DatabaseFile, DamagedAndForeignFilesAreRefused)
     }
 }
 
+// BodyEquals agrees with comparing BuildBody's bytes: any changed byte, and
+// a body a byte shorter or longer, is a difference.
+void ExpectBodyEqualsFindsEveryDifference(const CChannelDatabase& db)
+{
+    std::vector<uint8_t> body = BuildBody(db);
+    EXPECT_TRUE(BodyEquals(db, body));
+    for (size_t at : {size_t{0}, body.size() / 3, body.size() / 2, body.size() - 1})
+    {
+        if (at >= body.size())
+            continue;
+        body[at] ^= 0x40;
+        EXPECT_FALSE(BodyEquals(db, body)) << "byte " << at << " of " << body.size() << " changed";
+        body[at] ^= 0x40;
+    }
+    body.push_back(0);
+    EXPECT_FALSE(BodyEquals(db, body)) << "a byte longer";
+    body.pop_back();
+    if (!body.empty())
+    {
+        body.pop_back();
+        EXPECT_FALSE(BodyEquals(db, body)) << "a byte shorter";
+    }
+}
+
 // Load, save, load: the same tables and the same body again, however short
 // the file. A body too small to store is refused rather than grown.
 void ExpectStableThroughSaves(const std::vector<uint8_t>& file, size_t keptLength)
@@ -209,6 +233,7 @@ void ExpectStableThroughSaves(const std::vector<uint8_t>& file, size_t keptLengt
     CChannelDatabase first;
     LoadDatabase(file.data(), file.size(), first);
     EXPECT_EQ(BuildBody(first).size(), keptLength) << "what was read is what is written";
+    ExpectBodyEqualsFindsEveryDifference(first);
     std::vector<uint8_t> saved;
     try
     {
