@@ -374,7 +374,7 @@ void CMainFrame::ShowPanesForActiveDocument()
     CQuellorin9750Doc* doc = child ? child->Document() : nullptr;
     auto show = [doc](auto* paneWindow, auto* record) {
         paneWindow->SetCurrent(doc, record);
-        paneWindow->ShowRecord();
+        paneWindow->ShowRecordIfChanged();
     };
     const CCurrentRecords current = doc ? doc->Current() : CCurrentRecords();
     show(propertiesPane, current.service);

@@ -94,6 +94,44 @@ void CPropertiesWnd::ShowRecord()
     for (int n = 0; n < 4; ++n)
         grid->SetPropertyValue(Item(kFavourite1 + n), IsInFavourite(service, n));
     grid->Thaw();
+    shown = ShownNow();
+}
+
+void CPropertiesWnd::ShowRecordIfChanged()
+{
+    if (shown && RecordStillThere() && ShownNow() == *shown)
+        return;
+    ShowRecord();
+}
+
+CPropertiesWnd::CShown CPropertiesWnd::ShownNow() const
+{
+    CShown now;
+    now.doc = Document();
+    now.service = record;
+    const CServiceData& service = *record;
+    now.name = ServiceName(service);
+    now.transponder = service.TransponderIndex();
+    now.serviceId = service.serviceId();
+    now.flags = (service.marked() ? 1u : 0u) | (service.scrambled() ? 2u : 0u);
+    for (int n = 0; n < 4; ++n)
+        now.flags |= IsInFavourite(service, n) ? 4u << n : 0u;
+    // FNV-1a over the satellites' and transponders' bytes in table order.
+    uint64_t hash = 14695981039346656037ull;
+    auto add = [&hash](const auto& table)
+    {
+        for (const auto& r : table)
+        {
+            for (uint8_t byte : r->bytes)
+                hash = (hash ^ byte) * 1099511628211ull;
+        }
+        hash = (hash ^ 0xff) * 1099511628211ull;
+    };
+    const CChannelDatabase& db = now.doc->Db();
+    add(db.satellites);
+    add(db.transponders);
+    now.lists = hash;
+    return now;
 }
 
 void CPropertiesWnd::FillTransponders(int s)
@@ -116,6 +154,7 @@ void CPropertiesWnd::FillTransponders(int s)
 
 void CPropertiesWnd::ClearRecord()
 {
+    shown.reset();
     EmptyLists({kSatellite, kTransponder});
     RestoreBuiltValues();
     record = nullptr;

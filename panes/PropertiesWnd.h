@@ -5,7 +5,10 @@
 #include "database/ServiceData.h"
 #include "panes/PropertyPane.h"
 
+#include <cstdint>
 #include <functional>
+#include <optional>
+#include <string>
 
 class CPropertiesWnd : public CPropertyPane<CServiceData>
 {
@@ -25,6 +28,7 @@ class CPropertiesWnd : public CPropertyPane<CServiceData>
     CPropertiesWnd(wxWindow* parent, wxWindowID id);
 
     void ShowRecord() override;
+    void ShowRecordIfChanged() override;
     void ClearRecord() override;
 
   protected:
@@ -34,6 +38,28 @@ class CPropertiesWnd : public CPropertyPane<CServiceData>
     bool RecordStillThere() const override;
 
   private:
+    // What the grid shows: the service's fields (not its channel number,
+    // which a move changes), and the satellites and transponders its lists
+    // are filled from.
+    struct CShown
+    {
+        const CQuellorin9750Doc* doc = nullptr;
+        const CServiceData* service = nullptr;
+        std::string name;
+        int transponder = 0;
+        unsigned serviceId = 0;
+        unsigned flags = 0;
+        uint64_t lists = 0;
+        bool operator==(const CShown& other) const
+        {
+            return doc == other.doc && service == other.service && name == other.name &&
+                   transponder == other.transponder && serviceId == other.serviceId &&
+                   flags == other.flags && lists == other.lists;
+        }
+    };
+    // What the grid would show now; only with a record still there.
+    CShown ShownNow() const;
+
     // The transponders of the satellite with table index `satellite`; the
     // empty entry alone when there is no such satellite.
     void FillTransponders(int satellite);
@@ -45,4 +71,7 @@ class CPropertiesWnd : public CPropertyPane<CServiceData>
     // The channel moved to another transponder: the document's current
     // transponder and satellite become its new ones, and the panes show them.
     void FollowMovedService();
+
+    // What ShowRecord last put into the grid, if the grid still shows it.
+    std::optional<CShown> shown;
 };

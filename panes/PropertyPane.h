@@ -59,6 +59,10 @@ template <class Record> class CPropertyPane : public CPaneFrame
     }
     // Loads the current record into the grid; without one, ClearRecord.
     virtual void ShowRecord() = 0;
+    // The same when the grid may show anything else than the record as
+    // it is: a pane pointed at the record it shows, unchanged, is not
+    // drawn again.
+    virtual void ShowRecordIfChanged() { ShowRecord(); }
     // Empties the pane and lets go of its record.
     virtual void ClearRecord() = 0;
 

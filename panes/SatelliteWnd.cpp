@@ -64,6 +64,8 @@ void CSatelliteWnd::ShowRecord()
         grid->EnableProperty(Item(itemId), false);
     }
     grid->Thaw();
+    // Shown as it is: the next showing of the same record draws nothing.
+    SetRecordChanged(false);
 }
 
 void CSatelliteWnd::ResetSides()

@@ -77,6 +77,8 @@ void CTransponderWnd::ShowRecord()
         Item(kOriginNetworkId),
         wxString::Format("%u", static_cast<unsigned>(transponder.originNetworkId())));
     grid->Thaw();
+    // Shown as it is: the next showing of the same record draws nothing.
+    SetRecordChanged(false);
 }
 
 void CTransponderWnd::ClearRecord()

@@ -288,6 +288,41 @@ TEST_F(Panes, SelectingTheSameTransponderOrSatelliteAgainLeavesTheGridAlone)
               wxString::FromUTF8(FrequencyText(*other)));
 }
 
+TEST_F(Panes, TheServicePaneShownAgainRedrawsOnlyWhatChangedElsewhere)
+{
+    const CServiceData* s = Service(1);
+    const CTransponderData* t = TransponderOf(s);
+    ShowInPanes(*this, *doc, s);
+    // The same channel again, unchanged: the grid is left as it is.
+    ServicePane().Grid()->SetPropertyValue(ServicePane().Item(CPropertiesWnd::kServiceId), "typed");
+    ShowInPanes(*this, *doc, s);
+    EXPECT_EQ(ItemText(ServicePane(), CPropertiesWnd::kServiceId), "typed");
+
+    // What another window changed shows on the next showing: the channel's
+    // own name, and its satellite's name in the satellite list.
+    const struct
+    {
+        const char* what;
+        std::function<void(CChannelDatabase&)> change;
+        int itemId;
+        std::function<wxString()> expected;
+    } cases[] = {
+        {"channel renamed", [s](CChannelDatabase& db) { SetServiceName(*db.services.Writable(s), "Elsewhere"); },
+         CPropertiesWnd::kName, [] { return wxString("Elsewhere"); }},
+        {"satellite renamed",
+         [this, t](CChannelDatabase& db) { SetSatelliteName(*db.satellites.Writable(SatelliteOf(t)), "Renamed Sat"); },
+         CPropertiesWnd::kSatellite, [this, t] { return wxString::FromUTF8(SatelliteLabel(*SatelliteOf(t))); }},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(doc->Edit(c.what, c.change));
+        ShowInPanes(*this, *doc, s);
+        EXPECT_EQ(ItemText(ServicePane(), c.itemId), c.expected());
+    }
+    EXPECT_NE(ItemText(ServicePane(), CPropertiesWnd::kServiceId), "typed");
+}
+
 TEST_F(Panes, TheSatellitePaneShowsPositionAndSideAndStoresANameOf33Characters)
 {
     const CSatelliteData* east = SatelliteOf(TransponderOf(Service(0)));
