@@ -1,5 +1,5 @@
 // What the channel list's editing commands do to the tables.
-#include "channellist/ServiceEdits.h"
+#include "database/ServiceEdits.h"
 
 #include "database/ChannelDatabase.h"
 

@@ -2,7 +2,7 @@
 // window: both lists keep their slots, moved channels keep their order.
 #include "RowTestDatabase.h"
 
-#include "channellist/ServiceEdits.h"
+#include "database/ServiceEdits.h"
 
 #include <gtest/gtest.h>
 
