@@ -3,8 +3,8 @@
 
 #include "bench/FullDatabase.h"
 #include "bench/TimeCollector.h"
-#include "channellist/ChannelCells.h"
-#include "channellist/ChannelRows.h"
+#include "database/ChannelCells.h"
+#include "database/ChannelRows.h"
 #include "database/ChannelDatabase.h"
 
 #include <benchmark/benchmark.h>

@@ -4,8 +4,8 @@
 #include "bench/FullDatabase.h"
 #include "bench/TimeCollector.h"
 #include "database/ChannelDatabase.h"
-#include "printing/PrintPages.h"
-#include "printing/PrintSelection.h"
+#include "database/PrintPages.h"
+#include "database/PrintSelection.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,9 +1,9 @@
 // Copy, cut and paste of channels in a document window's channel list.
 #include "channellist/ChannelClipboard.h"
 
-#include "channellist/ClipboardBlock.h"
+#include "database/ClipboardBlock.h"
 #include "channellist/ClipboardData.h"
-#include "channellist/ClipboardPaste.h"
+#include "database/ClipboardPaste.h"
 #include "channellist/Quellorin9750View.h"
 #include "channellist/SortListCtrl.h"
 #include "database/ChannelDatabase.h"

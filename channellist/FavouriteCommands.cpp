@@ -1,7 +1,7 @@
 // The channel list's commands on favourite lists and on the marked flag.
 #include "channellist/Quellorin9750View.h"
 
-#include "channellist/ServiceEdits.h"
+#include "database/ServiceEdits.h"
 #include "database/ChannelDatabase.h"
 #include "database/RecordText.h"
 #include "document/Settings.h"

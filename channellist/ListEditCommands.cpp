@@ -6,7 +6,7 @@
 
 #include "channellist/ListEvents.h"
 #include "channellist/RowsDrag.h"
-#include "channellist/ServiceEdits.h"
+#include "database/ServiceEdits.h"
 #include "channellist/SortListCtrl.h"
 #include "channellist/VerschiebenAufPosDlg.h"
 #include "database/ChannelDatabase.h"

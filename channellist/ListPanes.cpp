@@ -3,7 +3,7 @@
 // and the tree highlights the favourite lists that hold the service.
 #include "channellist/Quellorin9750View.h"
 
-#include "channellist/ChannelCells.h"
+#include "database/ChannelCells.h"
 #include "database/ChannelDatabase.h"
 #include "document/DocumentHints.h"
 #include "document/Quellorin9750Doc.h"

@@ -3,7 +3,7 @@
 // files of their own.
 #include "channellist/Quellorin9750View.h"
 
-#include "channellist/ChannelCells.h"
+#include "database/ChannelCells.h"
 #include "channellist/ListEvents.h"
 #include "channellist/RowFlowCtrl.h"
 #include "channellist/SortListCtrl.h"

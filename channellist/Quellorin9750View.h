@@ -11,7 +11,7 @@
 // service pane), Renumber and the favourites marking (the tree).
 #pragma once
 
-#include "channellist/ChannelRows.h"
+#include "database/ChannelRows.h"
 #include "channellist/MFCListView.h"
 #include "document/ChannelList.h"
 

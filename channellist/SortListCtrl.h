@@ -5,7 +5,7 @@
 // owner for the cells as it draws them, so 15,000 rows cost nothing to show.
 #pragma once
 
-#include "channellist/ColumnLayout.h"
+#include "database/ColumnLayout.h"
 #include "channellist/RowsWindow.h"
 
 #include <wx/listctrl.h>

@@ -3,7 +3,7 @@
 // implements it; the asker includes this, never the list.
 #pragma once
 
-#include "channellist/ChannelRows.h"
+#include "database/ChannelRows.h"
 
 #include <vector>
 

@@ -2,11 +2,11 @@
 #include "exchange/CheckFindingsDlg.h"
 
 #include "channellist/Quellorin9750View.h"
+#include "document/DocumentWindow.h"
+#include "document/MainWindow.h"
 #include "document/Quellorin9750Doc.h"
 #include "exchange/ExchangeTexts.h"
 #include "exchange/TextRowsCtrl.h"
-#include "frame/ChildFrame.h"
-#include "frame/MainFrame.h"
 #include "languages/ExchangeIds.h"
 #include "languages/Resources.h"
 #include "languages/WindowIds.h"
@@ -17,11 +17,11 @@
 #include <wx/stattext.h>
 #include <wx/treectrl.h>
 
-CCheckFindingsDlg::CCheckFindingsDlg(wxWindow* parent, CChildFrame* window,
+CCheckFindingsDlg::CCheckFindingsDlg(IMainWindow& frame, IDocumentWindow* window,
                                      std::vector<CFinding> findings)
-    : wxDialog(parent, wxID_ANY, ResourceString(IDS_CHECK_TITLE), wxDefaultPosition, wxDefaultSize,
-               wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER, kName),
-      window(window), findings(std::move(findings))
+    : wxDialog(&frame.Window(), wxID_ANY, ResourceString(IDS_CHECK_TITLE), wxDefaultPosition,
+               wxDefaultSize, wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER, kName),
+      frame(frame), window(window), findings(std::move(findings))
 {
     auto* column = new wxBoxSizer(wxVERTICAL);
     const wxString count = this->findings.empty()
@@ -53,20 +53,19 @@ void CCheckFindingsDlg::SelectFinding(int row)
     if (row < 0 || static_cast<size_t>(row) >= findings.size())
         return;
     // The document window may have closed since the check.
-    CMainFrame* frame = MainFrame();
-    CChildFrame* active = frame ? frame->ActiveDocumentWindow() : nullptr;
+    IDocumentWindow* active = frame.CurrentDocumentWindow();
     if (!active || active != window)
         return;
     CQuellorin9750Doc* doc = active->Document();
     const CChannelDatabase& db = doc->Db();
     const CFinding& f = findings[static_cast<size_t>(row)];
-    CLeftView* tree = active->TreeView();
+    auto* tree = dynamic_cast<CLeftView*>(active->SatelliteTree());
     switch (f.table)
     {
     case CFinding::Table::services:
     {
         const CServiceData* service = db.services.GetAt(f.index);
-        CQuellorin9750View* channels = active->ListView();
+        auto* channels = dynamic_cast<CQuellorin9750View*>(active->ChannelList());
         if (!service || !channels)
             return;
         if (active->ListKind() != service->listKind)
@@ -74,7 +73,7 @@ void CCheckFindingsDlg::SelectFinding(int row)
             wxCommandEvent toList(
                 wxEVT_MENU,
                 WindowIdOf(service->listKind == kTvList ? ID_VIEW_TELEVISION : ID_VIEW_RADIO));
-            active->ProcessWindowEvent(toList);
+            active->Window().ProcessWindowEvent(toList);
         }
         bool shown = false;
         for (int r = 0; r < channels->RowCount() && !shown; ++r)

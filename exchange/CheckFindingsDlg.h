@@ -9,7 +9,8 @@
 
 #include <vector>
 
-class CChildFrame;
+class IDocumentWindow;
+class IMainWindow;
 class CTextRowsCtrl;
 class wxListEvent;
 
@@ -19,7 +20,7 @@ class CCheckFindingsDlg : public wxDialog
     // The window's name, for finding it.
     static constexpr const char* kName = "checkFindings";
 
-    CCheckFindingsDlg(wxWindow* parent, CChildFrame* window, std::vector<CFinding> findings);
+    CCheckFindingsDlg(IMainWindow& frame, IDocumentWindow* window, std::vector<CFinding> findings);
 
     const std::vector<CFinding>& Findings() const { return findings; }
     CTextRowsCtrl* List() const { return list; }
@@ -29,7 +30,9 @@ class CCheckFindingsDlg : public wxDialog
   private:
     void OnSelected(wxListEvent& event);
 
-    CChildFrame* window;
+    IMainWindow& frame;
+    // Compared with the active one only: it may have closed since the check.
+    IDocumentWindow* window;
     std::vector<CFinding> findings;
     CTextRowsCtrl* list = nullptr;
 };

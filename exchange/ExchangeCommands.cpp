@@ -12,13 +12,13 @@
 #include "database/ReferenceOrder.h"
 #include "database/SafeFile.h"
 #include "database/Validate.h"
+#include "document/DocumentWindow.h"
+#include "document/MainWindow.h"
 #include "document/MessageBox.h"
 #include "document/Quellorin9750Doc.h"
 #include "exchange/CheckFindingsDlg.h"
 #include "exchange/DuplicatesDlg.h"
 #include "exchange/PlanPreviewDlg.h"
-#include "frame/ChildFrame.h"
-#include "frame/MainFrame.h"
 #include "languages/ExchangeIds.h"
 #include "languages/Resources.h"
 #include "languages/WindowIds.h"
@@ -41,9 +41,9 @@ void ShowError(int textId, const wxString& path, const wxString& reason, wxWindo
 }
 
 // Dialogs belong to the main window: a document window is no top-level window.
-wxWindow* Owner(CChildFrame& window)
+wxWindow* Owner(IDocumentWindow& window)
 {
-    return wxGetTopLevelParent(&window);
+    return wxGetTopLevelParent(&window.Window());
 }
 
 // A file chosen in the file dialog; empty when the user cancelled.
@@ -60,7 +60,7 @@ wxString ChooseFile(wxWindow* parent, int commandId, int filterId, long style,
 }
 
 // Shows the preview and, on OK, applies the plan as one step.
-void PreviewAndApply(CChildFrame& window, int stepId, CChannelPlan plan,
+void PreviewAndApply(IDocumentWindow& window, int stepId, CChannelPlan plan,
                      CPlanPreviewDlg::Replan replan = {})
 {
     CQuellorin9750Doc* doc = window.Document();
@@ -76,12 +76,13 @@ void PreviewAndApply(CChildFrame& window, int stepId, CChannelPlan plan,
 }
 } // namespace
 
-CExchangeCommands::CExchangeCommands(CMainFrame& frame) : frame(frame)
+CExchangeCommands::CExchangeCommands(IMainWindow& frame) : frame(frame)
 {
     for (const int command : kExchangeCommands)
     {
-        frame.Bind(wxEVT_MENU, &CExchangeCommands::OnCommand, this, WindowIdOf(command));
-        frame.Bind(wxEVT_UPDATE_UI, &CExchangeCommands::OnUpdate, this, WindowIdOf(command));
+        frame.Window().Bind(wxEVT_MENU, &CExchangeCommands::OnCommand, this, WindowIdOf(command));
+        frame.Window().Bind(wxEVT_UPDATE_UI, &CExchangeCommands::OnUpdate, this,
+                            WindowIdOf(command));
     }
 }
 
@@ -89,8 +90,9 @@ CExchangeCommands::~CExchangeCommands()
 {
     for (const int command : kExchangeCommands)
     {
-        frame.Unbind(wxEVT_MENU, &CExchangeCommands::OnCommand, this, WindowIdOf(command));
-        frame.Unbind(wxEVT_UPDATE_UI, &CExchangeCommands::OnUpdate, this, WindowIdOf(command));
+        frame.Window().Unbind(wxEVT_MENU, &CExchangeCommands::OnCommand, this, WindowIdOf(command));
+        frame.Window().Unbind(wxEVT_UPDATE_UI, &CExchangeCommands::OnUpdate, this,
+                              WindowIdOf(command));
     }
     if (CCheckFindingsDlg* shown = findings.get())
         shown->Destroy();
@@ -98,12 +100,12 @@ CExchangeCommands::~CExchangeCommands()
 
 void CExchangeCommands::OnUpdate(wxUpdateUIEvent& event)
 {
-    event.Enable(frame.ActiveDocumentWindow() != nullptr);
+    event.Enable(frame.CurrentDocumentWindow() != nullptr);
 }
 
 void CExchangeCommands::OnCommand(wxCommandEvent& event)
 {
-    CChildFrame* window = frame.ActiveDocumentWindow();
+    IDocumentWindow* window = frame.CurrentDocumentWindow();
     if (!window || !window->Document())
         return;
     const int command = CommandIdOf(event.GetId());
@@ -119,11 +121,11 @@ void CExchangeCommands::OnCommand(wxCommandEvent& event)
         CheckDatabase(*window);
 }
 
-void CExchangeCommands::Export(CChildFrame& window)
+void CExchangeCommands::Export(IDocumentWindow& window)
 {
     const CChannelDatabase& db = window.Document()->Db();
     std::vector<const CServiceData*> shown;
-    if (CQuellorin9750View* list = window.ListView())
+    if (auto* list = dynamic_cast<CQuellorin9750View*>(window.ChannelList()))
     {
         for (int row = 0; row < list->RowCount(); ++row)
             shown.push_back(list->RowService(row));
@@ -160,7 +162,7 @@ void CExchangeCommands::Export(CChildFrame& window)
     }
 }
 
-void CExchangeCommands::Import(CChildFrame& window)
+void CExchangeCommands::Import(IDocumentWindow& window)
 {
     const wxString path = ChooseFile(Owner(window), ID_IMPORT_CHANNELS, IDS_IMPORT_FILTER,
                                      wxFD_OPEN | wxFD_FILE_MUST_EXIST);
@@ -184,7 +186,7 @@ void CExchangeCommands::Import(CChildFrame& window)
     PreviewAndApply(window, IDS_STEP_IMPORT, std::move(plan));
 }
 
-void CExchangeCommands::ApplyOrder(CChildFrame& window)
+void CExchangeCommands::ApplyOrder(IDocumentWindow& window)
 {
     const wxString path = ChooseFile(Owner(window), ID_APPLY_ORDER, IDS_DATABASE_FILTER,
                                      wxFD_OPEN | wxFD_FILE_MUST_EXIST);
@@ -209,7 +211,7 @@ void CExchangeCommands::ApplyOrder(CChildFrame& window)
                     { return PlanReferenceOrder(db, *reference, favourites); });
 }
 
-void CExchangeCommands::FindDuplicates(CChildFrame& window)
+void CExchangeCommands::FindDuplicates(IDocumentWindow& window)
 {
     CQuellorin9750Doc* doc = window.Document();
     std::vector<CDuplicateGroup> groups = ::FindDuplicates(doc->Db());
@@ -230,12 +232,11 @@ void CExchangeCommands::FindDuplicates(CChildFrame& window)
               [&chosen](CChannelDatabase& db) { RemoveDuplicates(db, chosen); }, {rebuilt});
 }
 
-void CExchangeCommands::CheckDatabase(CChildFrame& window)
+void CExchangeCommands::CheckDatabase(IDocumentWindow& window)
 {
     if (CCheckFindingsDlg* shown = findings.get())
         shown->Destroy();
-    auto* dialog =
-        new CCheckFindingsDlg(&frame, &window, ValidateDatabase(window.Document()->Db()));
+    auto* dialog = new CCheckFindingsDlg(frame, &window, ValidateDatabase(window.Document()->Db()));
     findings = dialog;
     dialog->Show();
 }

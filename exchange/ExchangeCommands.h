@@ -6,30 +6,30 @@
 // wx's weak reference needs the standard type traits before it.
 #include <type_traits>
 
-#include "frame/FrameCommands.h"
+#include "document/FrameCommands.h"
 
 #include <wx/weakref.h>
 #include <wx/window.h>
 
 class CCheckFindingsDlg;
-class CChildFrame;
-class CMainFrame;
+class IDocumentWindow;
+class IMainWindow;
 class wxCommandEvent;
 class wxUpdateUIEvent;
 
 class CExchangeCommands : public IFrameCommands
 {
   public:
-    explicit CExchangeCommands(CMainFrame& frame);
+    explicit CExchangeCommands(IMainWindow& frame);
     ~CExchangeCommands() override;
     CExchangeCommands(const CExchangeCommands&) = delete;
     CExchangeCommands& operator=(const CExchangeCommands&) = delete;
 
-    void Export(CChildFrame& window);
-    void Import(CChildFrame& window);
-    void ApplyOrder(CChildFrame& window);
-    void FindDuplicates(CChildFrame& window);
-    void CheckDatabase(CChildFrame& window);
+    void Export(IDocumentWindow& window);
+    void Import(IDocumentWindow& window);
+    void ApplyOrder(IDocumentWindow& window);
+    void FindDuplicates(IDocumentWindow& window);
+    void CheckDatabase(IDocumentWindow& window);
     // The findings window of the last check while it is open.
     CCheckFindingsDlg* FindingsWindow() const { return findings.get(); }
 
@@ -37,6 +37,6 @@ class CExchangeCommands : public IFrameCommands
     void OnCommand(wxCommandEvent& event);
     void OnUpdate(wxUpdateUIEvent& event);
 
-    CMainFrame& frame;
+    IMainWindow& frame;
     wxWeakRef<CCheckFindingsDlg> findings;
 };

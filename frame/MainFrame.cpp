@@ -355,6 +355,16 @@ CChildFrame* CMainFrame::ActiveDocumentWindow() const
     return dynamic_cast<CChildFrame*>(GetActiveChild());
 }
 
+IDocumentWindow* CMainFrame::CurrentDocumentWindow() const
+{
+    return ActiveDocumentWindow();
+}
+
+bool CMainFrame::StatusBarShown() const
+{
+    return GetStatusBar() && GetStatusBar()->IsShown();
+}
+
 void CMainFrame::SetListCountText(const wxString& text)
 {
     if (GetStatusBar())

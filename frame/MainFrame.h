@@ -2,8 +2,8 @@
 // docking panes around them.
 #pragma once
 
-#include "frame/FrameCommands.h"
-
+#include "document/FrameCommands.h"
+#include "document/MainWindow.h"
 #include "frame/AutoHide.h"
 
 #include <wx/aui/framemanager.h>
@@ -32,7 +32,7 @@ class CZoomControl;
 
 using CMainFrameBase = wxDocParentFrameAny<wxAuiMDIParentFrame>;
 
-class CMainFrame : public CMainFrameBase
+class CMainFrame : public CMainFrameBase, public IMainWindow
 {
 public:
     explicit CMainFrame(wxDocManager* manager);
@@ -44,6 +44,9 @@ public:
 
     // The active document window, or null.
     CChildFrame* ActiveDocumentWindow() const;
+    IDocumentWindow* CurrentDocumentWindow() const override;
+    bool StatusBarShown() const override;
+    wxWindow& Window() override { return *this; }
     // Sets the row count text at the right end of the status bar.
     void SetListCountText(const wxString& text);
     // Points the three property panes at the active document's current
@@ -93,7 +96,7 @@ public:
 
     // The visual style: one of the look commands 205 to 219.
     void ApplyLook(int look);
-    int Look() const { return applicationLook; }
+    int Look() const override { return applicationLook; }
 
     // The status bar's zoom text and slider, shown while the active
     // window's list is in list mode.

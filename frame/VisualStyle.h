@@ -3,6 +3,8 @@
 // and how panes show where they will dock.
 #pragma once
 
+#include "ui/Looks.h"
+
 #include <wx/colour.h>
 
 class wxAuiManager;
@@ -27,14 +29,6 @@ struct CVisualStyle
     bool windows7Ribbon;
     bool simpleTabs;    // document tabs without gradients
 };
-
-constexpr int kFirstLook = 205;
-constexpr int kLastLook = 219;
-constexpr int kDefaultLook = 219;
-// The Office 2007 looks that keep the current colour style.
-constexpr int kFirstOffice2007Keeping = 211;
-constexpr int kLastOffice2007Keeping = 214;
-constexpr int kOffice2007Blue = 215;
 
 // The style of `look`; 211 to 214 take the Office 2007 colour style last
 // chosen (`office2007Style`, one of 215 to 218). Unknown looks give 219.

@@ -1,11 +1,11 @@
 // Tooltips, colours and the status bar.
 #include "options/AppOptionPage.h"
 
-#include "channellist/Quellorin9750View.h"
-#include "channellist/SortListCtrl.h"
+#include "document/ChannelList.h"
+#include "document/DocumentWindow.h"
+#include "document/MainWindow.h"
+#include "document/SatelliteTree.h"
 #include "document/Settings.h"
-#include "frame/ChildFrame.h"
-#include "frame/MainFrame.h"
 #include "languages/LanguageLibrary.h"
 #include "languages/ResourceIds.h"
 #include "languages/Resources.h"
@@ -13,13 +13,12 @@
 #include "ui/OptionsEvents.h"
 #include "options/OptionsIds.h"
 #include "ui/ToolTips.h"
-#include "tree/LeftView.h"
 
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/clrpicker.h>
 #include <wx/statbox.h>
-#include <wx/statusbr.h>
+#include <wx/treectrl.h>
 #include <wx/xrc/xmlres.h>
 
 namespace
@@ -38,28 +37,29 @@ const ColourSetting kColourSettings[] = {
     {IDC_TREE_TEXT_COLOR, &CAppSettings::treeTextColor, false},
 };
 
-// Sent (not posted) to the main frame, with 1 as the message's parameter.
-void SendToMainFrame(wxEventType type)
+// Sent (not posted) to the main window, with 1 as the message's parameter.
+void SendToMainWindow(IMainWindow* main, wxEventType type)
 {
-    if (CMainFrame* frame = MainFrame())
+    if (main)
     {
         wxCommandEvent event(type);
         event.SetInt(1);
-        frame->ProcessWindowEvent(event);
+        main->Window().ProcessWindowEvent(event);
     }
 }
 } // namespace
 
-void PostColorsChanged(bool toList, bool toTree)
+void PostColorsChanged(IMainWindow* main, bool toList, bool toTree)
 {
-    CMainFrame* frame = MainFrame();
-    CChildFrame* child = frame ? frame->ActiveDocumentWindow() : nullptr;
+    IDocumentWindow* child = main ? main->CurrentDocumentWindow() : nullptr;
     if (!child)
         return;
-    if (toList && child->ListView() && child->ListView()->List())
-        wxQueueEvent(child->ListView()->List(), new wxCommandEvent(UM_COLORS_CHANGED));
-    if (toTree && child->TreeView() && child->TreeView()->Tree())
-        wxQueueEvent(child->TreeView()->Tree(), new wxCommandEvent(UM_COLORS_CHANGED));
+    IChannelList* list = child->ChannelList();
+    if (toList && list && list->ListWindow())
+        wxQueueEvent(list->ListWindow(), new wxCommandEvent(UM_COLORS_CHANGED));
+    ISatelliteTree* tree = child->SatelliteTree();
+    if (toTree && tree && tree->Tree())
+        wxQueueEvent(tree->Tree(), new wxCommandEvent(UM_COLORS_CHANGED));
 }
 
 CAppOptionPage::CAppOptionPage(wxWindow* book, const wxBitmap& icon)
@@ -104,14 +104,15 @@ CAppOptionPage::CAppOptionPage(wxWindow* book, const wxBitmap& icon)
     if (auto* notice = Find<wxCheckBox>(IDC_OPTIONS_NOTICE))
     {
         notice->SetValue(false);
-        notice->Bind(wxEVT_CHECKBOX, [](wxCommandEvent&) { SendToMainFrame(UM_OPTIONS_NOTICE); });
+        notice->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&)
+                     { SendToMainWindow(MainWindowOf(this), UM_OPTIONS_NOTICE); });
     }
     if (auto* statusBar = Find<wxCheckBox>(IDC_STATUS_BAR))
     {
-        const CMainFrame* frame = MainFrame();
-        statusBar->SetValue(frame && frame->GetStatusBar() && frame->GetStatusBar()->IsShown());
-        statusBar->Bind(wxEVT_CHECKBOX,
-                        [](wxCommandEvent&) { SendToMainFrame(UM_TOGGLE_STATUS_BAR); });
+        const IMainWindow* main = MainWindowOf(this);
+        statusBar->SetValue(main && main->StatusBarShown());
+        statusBar->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&)
+                        { SendToMainWindow(MainWindowOf(this), UM_TOGGLE_STATUS_BAR); });
     }
     Layout();
 }
@@ -128,7 +129,7 @@ void CAppOptionPage::OnColorPicked(wxColourPickerEvent& event)
         if (c.pickerId != event.GetId())
             continue;
         Settings().*c.setting = event.GetColour();
-        PostColorsChanged(c.channelList, !c.channelList);
+        PostColorsChanged(MainWindowOf(this), c.channelList, !c.channelList);
     }
 }
 
@@ -151,5 +152,5 @@ void CAppOptionPage::OnCancel()
     settings.channelTextColor = channelText;
     settings.treeBackColor = treeBack;
     settings.treeTextColor = treeText;
-    PostColorsChanged(true, true);
+    PostColorsChanged(MainWindowOf(this), true, true);
 }

@@ -7,6 +7,7 @@
 #include <wx/colour.h>
 
 class CColorButton;
+class IMainWindow;
 class wxColourPickerEvent;
 
 class CAppOptionPage : public COptionsPage
@@ -27,6 +28,6 @@ class CAppOptionPage : public COptionsPage
     wxColour channelBack, channelText, treeBack, treeText;
 };
 
-// Posts UM_COLORS_CHANGED to the channel list and/or the tree of the active
-// document window, if there is one.
-void PostColorsChanged(bool toList, bool toTree);
+// Posts UM_COLORS_CHANGED to the channel list and/or the tree of the main
+// window's active document window, if there is one.
+void PostColorsChanged(IMainWindow* main, bool toList, bool toTree);

@@ -2,10 +2,10 @@
 #include "options/OptionsPropSheet.h"
 
 #include "document/DocumentHints.h"
+#include "document/DocumentWindow.h"
+#include "document/MainWindow.h"
 #include "document/Settings.h"
 #include "document/Quellorin9750Doc.h"
-#include "frame/ChildFrame.h"
-#include "frame/MainFrame.h"
 #include "languages/ResourceIds.h"
 #include "languages/DialogButtons.h"
 #include "languages/Resources.h"
@@ -19,6 +19,7 @@
 #include "ui/ToolTips.h"
 
 #include <wx/display.h>
+#include <wx/sizer.h>
 #include <wx/imaglist.h>
 #include <wx/listbook.h>
 #include <wx/listctrl.h>
@@ -117,8 +118,8 @@ int COptionsPropSheet::Run()
     }
     if (result == wxID_OK)
     {
-        if (CMainFrame* frame = MainFrame())
-            ApplyToolTips(*frame);
+        if (IMainWindow* main = MainWindowOf(GetParent()))
+            ApplyToolTips(main->Window());
     }
     return result;
 }
@@ -135,8 +136,8 @@ int COptionsPropSheet::Open(wxWindow* parent, int startPage)
     if (result != wxID_OK)
         return result;
 
-    CMainFrame* frame = MainFrame();
-    CChildFrame* child = frame ? frame->ActiveDocumentWindow() : nullptr;
+    IMainWindow* main = MainWindowOf(parent);
+    IDocumentWindow* child = main ? main->CurrentDocumentWindow() : nullptr;
     CQuellorin9750Doc* doc = child ? child->Document() : nullptr;
     if (!doc)
         return result;

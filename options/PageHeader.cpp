@@ -1,9 +1,9 @@
 // The band above each options page.
 #include "options/PageHeader.h"
 
-#include "frame/MainFrame.h"
-#include "frame/VisualStyle.h"
+#include "document/MainWindow.h"
 #include "ui/LibraryImages.h"
+#include "ui/Looks.h"
 
 #include <wx/dcbuffer.h>
 #include <wx/settings.h>
@@ -27,8 +27,8 @@ COptionsPageHeader::COptionsPageHeader(wxWindow* parent, const wxString& headerT
 {
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     SetInitialSize(wxSize(-1, Height(*parent)));
-    const CMainFrame* frame = MainFrame();
-    const int bitmapId = BackgroundBitmapId(frame ? frame->Look() : kDefaultLook);
+    const IMainWindow* main = MainWindowOf(parent);
+    const int bitmapId = BackgroundBitmapId(main ? main->Look() : kDefaultLook);
     if (bitmapId)
         background = LibraryBitmap(bitmapId).ConvertToImage();
     Bind(wxEVT_PAINT, &COptionsPageHeader::OnPaint, this);

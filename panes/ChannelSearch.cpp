@@ -1,7 +1,7 @@
 // The channel search's result rows.
 #include "panes/ChannelSearch.h"
 
-#include "channellist/ChannelCells.h"
+#include "database/ChannelCells.h"
 #include "database/ChannelDatabase.h"
 #include "database/DisplayText.h"
 #include "database/RecordText.h"

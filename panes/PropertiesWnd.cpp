@@ -1,7 +1,7 @@
 // The service properties pane.
 #include "panes/PropertiesWnd.h"
 
-#include "channellist/ChannelCells.h"
+#include "database/ChannelCells.h"
 #include "database/DisplayText.h"
 #include "database/RecordText.h"
 #include "document/ViewRequests.h"

@@ -3,7 +3,7 @@
 
 #include "document/Quellorin9750Doc.h"
 #include "languages/Resources.h"
-#include "printing/PrintSelection.h"
+#include "database/PrintSelection.h"
 
 #include <wx/dc.h>
 #include <wx/dcscreen.h>

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "printing/PrintJob.h"
-#include "printing/PrintPages.h"
-#include "printing/PrintedPage.h"
+#include "database/PrintPages.h"
+#include "database/PrintedPage.h"
 
 #include <wx/font.h>
 #include <wx/prntbase.h>

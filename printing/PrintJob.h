@@ -3,7 +3,7 @@
 #pragma once
 
 #include "document/Quellorin9750Doc.h"
-#include "printing/PrintSelection.h"
+#include "database/PrintSelection.h"
 
 #include <wx/string.h>
 #include <wx/weakref.h>

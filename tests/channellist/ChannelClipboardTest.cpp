@@ -3,7 +3,7 @@
 // paste, damaged blocks, and two editors passing channels on one display.
 #include "AppFixture.h"
 
-#include "channellist/ClipboardBlock.h"
+#include "database/ClipboardBlock.h"
 #include "channellist/ClipboardData.h"
 #include "channellist/Quellorin9750View.h"
 #include "channellist/SortListCtrl.h"

@@ -7,7 +7,7 @@
 #include "channellist/ListEvents.h"
 #include "channellist/Quellorin9750View.h"
 #include "channellist/RowFlowCtrl.h"
-#include "channellist/RowSortKeys.h"
+#include "database/RowSortKeys.h"
 #include "channellist/RowsDrag.h"
 #include "channellist/SortListCtrl.h"
 #include "channellist/VerschiebenAufPosDlg.h"

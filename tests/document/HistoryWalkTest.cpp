@@ -30,6 +30,7 @@
 #include <map>
 #include <random>
 #include <set>
+#include <vector>
 
 namespace
 {
@@ -324,21 +325,29 @@ class CWalk
     std::mt19937 random;
 };
 
-// The test command runs a fixed sequence; QUELLORIN_SEED=random (or a
-// number) runs others.
-uint32_t SeedOfThisRun()
+// The test command runs fixed sequences: the first, and those that once
+// showed a fault. QUELLORIN_SEED=random (or a number) runs another instead.
+std::vector<uint32_t> SeedsOfThisRun()
 {
     const char* given = std::getenv("QUELLORIN_SEED");
     if (!given)
-        return 1;
+        return {1,
+                // A new channel before a selected one of the other list
+                // carried a slot across the lists' border.
+                1165560893};
     if (std::string(given) == "random")
-        return std::random_device{}();
-    return static_cast<uint32_t>(std::strtoul(given, nullptr, 10));
+        return {std::random_device{}()};
+    return {static_cast<uint32_t>(std::strtoul(given, nullptr, 10))};
 }
 
-TEST_F(HistoryWalk, RandomEditsUndoAndRedoAlwaysGiveWhatTheSameBytesGiveReadAfresh)
+class HistoryWalkSeeds : public AppFixture, public testing::WithParamInterface<uint32_t>
 {
-    const uint32_t seed = SeedOfThisRun();
+};
+INSTANTIATE_TEST_SUITE_P(Seeds, HistoryWalkSeeds, testing::ValuesIn(SeedsOfThisRun()));
+
+TEST_P(HistoryWalkSeeds, RandomEditsUndoAndRedoAlwaysGiveWhatTheSameBytesGiveReadAfresh)
+{
+    const uint32_t seed = GetParam();
     SCOPED_TRACE(testing::Message()
                  << "seed " << seed << " (run again with QUELLORIN_SEED=" << seed << ")");
     const wxString original = TempPath("every-kind.cdb");
@@ -351,11 +360,14 @@ TEST_F(HistoryWalk, RandomEditsUndoAndRedoAlwaysGiveWhatTheSameBytesGiveReadAfre
     // A few steps' worth: the oldest steps go.
     doc->History().SetBudget(256u << 10);
 
-    // Files of the states read afresh, by their bytes' fingerprint.
+    // Files of the states read afresh, by their bytes' fingerprint. Each
+    // file gets a name of its own: a state saved twice must not leave a
+    // name free that a later state then overwrites.
     std::map<uint64_t, wxString> files;
+    int fileNumber = 0;
     auto derivedAfresh = [&](uint64_t fingerprint)
     {
-        const wxString copy = TempPath(wxString::Format("afresh-%zu.cdb", files.size()));
+        const wxString copy = TempPath(wxString::Format("afresh-%d.cdb", ++fileNumber));
         wxCopyFile(files.at(fingerprint), copy);
         CQuellorin9750Doc* fresh = OpenDocument(copy);
         EXPECT_NE(fresh, nullptr);
@@ -383,7 +395,7 @@ TEST_F(HistoryWalk, RandomEditsUndoAndRedoAlwaysGiveWhatTheSameBytesGiveReadAfre
     };
     auto save = [&]
     {
-        const wxString path = TempPath(wxString::Format("saved-%zu.cdb", files.size()));
+        const wxString path = TempPath(wxString::Format("saved-%d.cdb", ++fileNumber));
         ASSERT_TRUE(doc->OnSaveDocument(path));
         saved = now();
         files[saved] = path;

@@ -5,7 +5,7 @@
 #include "ListSteps.h"
 #include "PaneTestSupport.h"
 
-#include "channellist/ChannelCells.h"
+#include "database/ChannelCells.h"
 #include "channellist/Quellorin9750View.h"
 #include "database/RecordText.h"
 #include "languages/ResourceIds.h"

@@ -4,7 +4,7 @@
 #include "ListSteps.h"
 #include "PaneTestSupport.h"
 
-#include "channellist/ChannelCells.h"
+#include "database/ChannelCells.h"
 #include "channellist/Quellorin9750View.h"
 #include "channellist/SortListCtrl.h"
 #include "database/DatabaseFile.h"

@@ -3,7 +3,7 @@
 // printer; the test keeps each page as the printout drew it.
 #pragma once
 
-#include "printing/PrintedPage.h"
+#include "database/PrintedPage.h"
 
 #include <string>
 #include <vector>

@@ -1,5 +1,5 @@
 // Which services a channel printout prints.
-#include "printing/PrintSelection.h"
+#include "database/PrintSelection.h"
 
 #include "database/ChannelDatabase.h"
 #include "database/DisplayText.h"

@@ -1,7 +1,9 @@
 // What the channel list's editing commands do to the tables.
-#include "channellist/ServiceEdits.h"
+#include "database/ServiceEdits.h"
 
 #include "database/ChannelDatabase.h"
+
+#include <algorithm>
 
 namespace
 {
@@ -54,9 +56,12 @@ void MoveServicesToPosition(CServiceDataArray& services,
                             const std::vector<const CServiceData*>& moved, int listKind,
                             int position)
 {
-    const CServiceData* target = services.NthUsedService(listKind, position);
-    if (!target)
+    // A place beyond the list's last service is that last service's: the
+    // moved ones never leave their list.
+    const int used = services.CountUsedServices(listKind);
+    if (used == 0)
         return;
+    const CServiceData* target = services.NthUsedService(listKind, std::clamp(position, 1, used));
     const int targetIndex = services.IndexOf(target);
     // Each one that stood before the target lands right after the one moved
     // before it, so that they do not come out reversed.
@@ -65,7 +70,7 @@ void MoveServicesToPosition(CServiceDataArray& services,
     for (const CServiceData* s : moved)
     {
         const int index = services.IndexOf(s);
-        if (index < 0 || s == target)
+        if (index < 0 || s == target || s->listKind != listKind)
             continue;
         if (index < targetIndex)
             behind.push_back(s);
@@ -105,8 +110,12 @@ const CServiceData* AddNewService(CChannelDatabase& db, int listKind, int satell
                                   int transponderIndex, const CServiceData* before)
 {
     // The new service's place among the used services is decided before it
-    // exists: adding it moves the slots behind the list's last service.
-    const CServiceData* beforeHeld = before && db.services.Contains(before) ? before : nullptr;
+    // exists: adding it moves the slots behind the list's last service. A
+    // service of the other list gives no place: moving there would carry a
+    // slot across the lists' border, and the file would read the service
+    // before it into the other list.
+    const CServiceData* beforeHeld =
+        before && before->listKind == listKind && db.services.Contains(before) ? before : nullptr;
     CServiceData* s = db.AddServiceToList(listKind);
     if (!s)
         return nullptr;

@@ -1,8 +1,8 @@
 // The rows each list content shows, their numbers and their cell texts.
 #include "RowTestDatabase.h"
 
-#include "channellist/ChannelCells.h"
-#include "channellist/ChannelRows.h"
+#include "database/ChannelCells.h"
+#include "database/ChannelRows.h"
 
 #include <gtest/gtest.h>
 

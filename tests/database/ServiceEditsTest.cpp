@@ -2,7 +2,7 @@
 // window: both lists keep their slots, moved channels keep their order.
 #include "RowTestDatabase.h"
 
-#include "channellist/ServiceEdits.h"
+#include "database/ServiceEdits.h"
 
 #include <gtest/gtest.h>
 
@@ -94,6 +94,21 @@ TEST_F(ServiceEdits, MovingToPositionOneAndToTheLastKeepsTheMovedOrder)
     ExpectSlotsKept();
 }
 
+TEST_F(ServiceEdits, MovedChannelsNeverLeaveTheirList)
+{
+    // A channel of the other list stays where it is; a place beyond the
+    // list's last channel is the last channel's.
+    MoveServicesToPosition(db.services, {Named("R1"), Named("S1")}, kTvList, 3);
+    EXPECT_EQ(Names(kTvList), (std::vector<std::string>{"S0", "S2", "S1", "S3", "S4", "S5", "S6",
+                                                        "S7", "S8", "S9"}));
+    EXPECT_EQ(Names(kRadioList), (std::vector<std::string>{"R0", "R1", "R2"}));
+    MoveServicesToPosition(db.services, {Named("R0")}, kRadioList, 40);
+    EXPECT_EQ(Names(kRadioList), (std::vector<std::string>{"R1", "R2", "R0"}));
+    MoveServicesToPosition(db.services, {Named("S3")}, kTvList, 11);
+    EXPECT_EQ(Names(kTvList).back(), "S3");
+    ExpectSlotsKept();
+}
+
 TEST_F(ServiceEdits, DraggedChannelsTakeTheirPlacesBesideTheAnchor)
 {
     struct Case
@@ -168,6 +183,22 @@ TEST_F(ServiceEdits, ANewChannelGoesBehindTheLastOneOrBeforeTheGivenOne)
     added = AddNewService(db, kRadioList, 0, 2, nullptr);
     EXPECT_EQ(Names(kRadioList).back(), "New");
     EXPECT_EQ(added->transponderRef(), 0x4000 | 3) << "the chosen transponder wins";
+    ExpectSlotsKept();
+}
+
+TEST_F(ServiceEdits, ANewChannelStaysInItsListWhenTheGivenOneIsOfTheOther)
+{
+    const std::vector<std::string> radio = Names(kRadioList);
+    const CServiceData* added = AddNewService(db, kTvList, -1, -1, Named("R1"));
+    ASSERT_NE(added, nullptr);
+    EXPECT_EQ(db.services.IndexOf(added), 10) << "behind the last TV channel";
+    EXPECT_EQ(Names(kRadioList), radio);
+    ExpectSlotsKept();
+
+    added = AddNewService(db, kRadioList, -1, -1, Named("S2"));
+    ASSERT_NE(added, nullptr);
+    EXPECT_EQ(Names(kRadioList).back(), "New");
+    EXPECT_EQ(Names(kTvList)[2], "S2");
     ExpectSlotsKept();
 }
 

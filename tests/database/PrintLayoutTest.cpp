@@ -2,9 +2,9 @@
 // print, how they fall onto pages, and what a page shows.
 #include "PrintTestDatabase.h"
 
-#include "printing/PrintPages.h"
-#include "printing/PrintSelection.h"
-#include "printing/PrintedPage.h"
+#include "database/PrintPages.h"
+#include "database/PrintSelection.h"
+#include "database/PrintedPage.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // How the rows of a channel printout fall onto its pages.
-#include "printing/PrintPages.h"
+#include "database/PrintPages.h"
 
 #include "database/ChannelDatabase.h"
-#include "printing/PrintSelection.h"
+#include "database/PrintSelection.h"
 
 #include <algorithm>
 

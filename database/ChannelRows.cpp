@@ -1,8 +1,8 @@
 // The rows of the channel list: filling, numbering, sorting and the edits
 // that keep them in step with the service table without a refill.
-#include "channellist/ChannelRows.h"
+#include "database/ChannelRows.h"
 
-#include "channellist/ChannelCells.h"
+#include "database/ChannelCells.h"
 #include "database/ChannelDatabase.h"
 #include "database/Position.h"
 #include "database/RecordText.h"

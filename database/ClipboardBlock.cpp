@@ -1,5 +1,5 @@
 // The clipboard block of copied channels.
-#include "channellist/ClipboardBlock.h"
+#include "database/ClipboardBlock.h"
 
 #include "database/ByteReader.h"
 #include "database/ChannelDatabase.h"

@@ -2,8 +2,8 @@
 // and where pasted entries go when the tables run out of room.
 #include "RowTestDatabase.h"
 
-#include "channellist/ClipboardBlock.h"
-#include "channellist/ClipboardPaste.h"
+#include "database/ClipboardBlock.h"
+#include "database/ClipboardPaste.h"
 #include "database/ByteOrder.h"
 
 #include <gtest/gtest.h>

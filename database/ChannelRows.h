@@ -3,7 +3,7 @@
 // on the database core: the list's windows read it, and its tests need none.
 #pragma once
 
-#include "channellist/RowSortKeys.h"
+#include "database/RowSortKeys.h"
 #include "database/ServiceData.h"
 
 #include <string>

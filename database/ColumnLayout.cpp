@@ -1,5 +1,5 @@
 // The column table of the channel list: order, widths, hidden columns.
-#include "channellist/ColumnLayout.h"
+#include "database/ColumnLayout.h"
 
 #include <algorithm>
 #include <numeric>

@@ -30,9 +30,10 @@ void RemoveFromAllFavourites(CChannelDatabase& db,
 void SetMarked(CChannelDatabase& db, const std::vector<const CServiceData*>& services, bool marked);
 
 // Moves the services, in the order given, to the place of the service at
-// channel position `position` of list `listKind`. Those that stood after it
-// end up right before it, those that stood before it right after it; both
-// groups keep the order given.
+// channel position `position` of list `listKind` (its last one beyond it).
+// Those that stood after it end up right before it, those that stood before
+// it right after it; both groups keep the order given. Services of the
+// other list stay where they are.
 void MoveServicesToPosition(CServiceDataArray& services,
                             const std::vector<const CServiceData*>& moved, int listKind,
                             int position);
@@ -49,7 +50,7 @@ void PlaceBesideAnchor(CServiceDataArray& services, const CServiceData* anchor,
 // with the channel numbers rewritten; null (nothing changed) when the
 // service table is not the receiver's 14,999 slots or the list is full. Its transponder is the
 // first one of the default satellite, unless `satelliteIndex` names a satellite (its first
-// transponder is taken) or `transponderIndex` a transponder. With `before`, it is then moved to
-// that service's place, right before it.
+// transponder is taken) or `transponderIndex` a transponder. With `before` (of the same list),
+// it is then moved to that service's place, right before it.
 const CServiceData* AddNewService(CChannelDatabase& db, int listKind, int satelliteIndex,
                                   int transponderIndex, const CServiceData* before);

@@ -1,9 +1,9 @@
 // The list's two sort rules and sorting the rows by every column.
 #include "RowTestDatabase.h"
 
-#include "channellist/ChannelCells.h"
-#include "channellist/ChannelRows.h"
-#include "channellist/RowSortKeys.h"
+#include "database/ChannelCells.h"
+#include "database/ChannelRows.h"
+#include "database/RowSortKeys.h"
 
 #include <gtest/gtest.h>
 

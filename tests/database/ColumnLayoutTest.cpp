@@ -1,7 +1,7 @@
 // The channel list's column table: the order kept in the settings comes
 // back as a valid order whatever the settings hold, and hidden columns come
 // back where they were.
-#include "channellist/ColumnLayout.h"
+#include "database/ColumnLayout.h"
 
 #include <gtest/gtest.h>
 

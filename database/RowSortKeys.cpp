@@ -1,7 +1,7 @@
 // The sort rules of the channel list.
-#include "channellist/RowSortKeys.h"
+#include "database/RowSortKeys.h"
 
-#include "channellist/ChannelCells.h"
+#include "database/ChannelCells.h"
 #include "database/Utf8.h"
 
 #include <algorithm>

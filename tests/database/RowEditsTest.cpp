@@ -1,7 +1,7 @@
 // Removing and moving rows in one pass gives what doing it row by row gives.
 #include "RowTestDatabase.h"
 
-#include "channellist/ChannelRows.h"
+#include "database/ChannelRows.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-// Commands of the main window that live above it (the application attaches
+// Commands of the main window that live beside it (the application attaches
 // them once the window is made); the window keeps them for its lifetime.
 #pragma once
 

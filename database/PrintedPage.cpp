@@ -1,7 +1,7 @@
 // What one page of a channel printout shows.
-#include "printing/PrintedPage.h"
+#include "database/PrintedPage.h"
 
-#include "channellist/ChannelCells.h"
+#include "database/ChannelCells.h"
 #include "database/ChannelDatabase.h"
 #include "database/DisplayText.h"
 #include "database/RecordText.h"

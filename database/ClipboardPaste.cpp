@@ -1,7 +1,7 @@
 // Pasting clipboard entries into a channel database.
-#include "channellist/ClipboardPaste.h"
+#include "database/ClipboardPaste.h"
 
-#include "channellist/ClipboardBlock.h"
+#include "database/ClipboardBlock.h"
 #include "database/ChannelDatabase.h"
 #include "database/RecordText.h"
 

@@ -3,8 +3,8 @@
 // C++: the printout paints it, tests read it.
 #pragma once
 
-#include "printing/PrintPages.h"
-#include "printing/PrintSelection.h"
+#include "database/PrintPages.h"
+#include "database/PrintSelection.h"
 
 #include <functional>
 #include <string>

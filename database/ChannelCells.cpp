@@ -1,5 +1,5 @@
 // The texts of the channel list's cells.
-#include "channellist/ChannelCells.h"
+#include "database/ChannelCells.h"
 
 #include "database/ChannelDatabase.h"
 #include "database/DisplayText.h"
