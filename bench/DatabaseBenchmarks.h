@@ -14,6 +14,10 @@ inline const std::string kLoad = "LoadDatabase";
 inline const std::string kUncompress = "uncompress";
 inline const std::string kStore = "StoreDatabase";
 inline const std::string kVerify = "verify after save";
+// The recovery write: the window thread's copy of the tables, and the
+// worker thread's compression and write.
+inline const std::string kRecoverySnapshot = "recovery snapshot (window thread)";
+inline const std::string kRecoveryWrite = "recovery write (worker thread)";
 inline const std::string kCompress = "compress2";
 inline const std::string kRemoveUnused = "RemoveUnusedTransponders";
 inline const std::string kBuiltin = "/builtin";
