@@ -117,12 +117,20 @@ TEST_F(CrashRecovery, TheNextStartOffersAndRestoresWhatTheKilledEditorHadUnsaved
     const std::vector<uint8_t> edited = BuildBody(expected);
     ASSERT_NE(edited, UnpackBody(original.data(), original.size()));
 
-    StartEditor(file, ID_REMOVE_UNUSED_TRANSPONDERS);
     const CRecoveryFolder folder(JoinPath(JoinPath(JoinPath(scratch, "data"), "Quellorin9750"), "recovery"));
-    // Generous: a loaded machine may take long to start a window program.
-    const auto until = std::chrono::steady_clock::now() + std::chrono::minutes(3);
-    while (FolderEntries(folder.Folder()).empty() && EditorRuns() && std::chrono::steady_clock::now() < until)
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    // Now and then a virtual display refuses a new client: the editor then
+    // ends at once and is started again.
+    for (int attempt = 0; attempt < 3; ++attempt)
+    {
+        StartEditor(file, ID_REMOVE_UNUSED_TRANSPONDERS);
+        // Generous: a loaded machine may take long to start a window program.
+        const auto until = std::chrono::steady_clock::now() + std::chrono::minutes(3);
+        while (FolderEntries(folder.Folder()).empty() && EditorRuns() && std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        if (EditorRuns() || !FolderEntries(folder.Folder()).empty())
+            break;
+        editor = -1;
+    }
     ASSERT_TRUE(EditorRuns()) << "the editor ended by itself";
     ASSERT_FALSE(FolderEntries(folder.Folder()).empty()) << "no recovery file was written";
     ASSERT_EQ(kill(editor, SIGKILL), 0);
