@@ -3,6 +3,7 @@
 
 #include "bench/FullDatabase.h"
 #include "database/ArchiveError.h"
+#include "database/ChangeReport.h"
 #include "database/ByteOrder.h"
 #include "database/ChannelDatabase.h"
 #include "database/DatabaseFile.h"
@@ -121,6 +122,19 @@ void VerifyBenchmark(benchmark::State& state, const CDataSet* set)
     for (auto _ : state)
         VerifyImage(ReadWholeFile(path, DatabaseLayout::kMaxFileSize), set->image, body);
     RemoveFile(path);
+}
+
+// What the editor's save adds for the status bar's report: the file it
+// replaces loaded and compared with the tables being saved.
+void ChangeReportBenchmark(benchmark::State& state, const CDataSet* set)
+{
+    for (auto _ : state)
+    {
+        CChannelDatabase before;
+        LoadDatabase(set->image.data(), set->image.size(), before);
+        const CChangeReport report = CompareDatabases(before, set->db);
+        benchmark::DoNotOptimize(report.bodiesEqual);
+    }
 }
 
 // The recovery write's part on the window thread: the tables copied out as
@@ -303,6 +317,7 @@ CBenchSetup RegisterDatabaseBenchmarks()
     }
     Register(kStore + kFull, StoreBenchmark, &fullSet);
     Register(kVerify + kFull, VerifyBenchmark, &fullSet);
+    Register(kChangeReport + kFull, ChangeReportBenchmark, &fullSet);
     Register(kRecoverySnapshot + kFull, RecoverySnapshotBenchmark, &fullSet);
     Register(kRecoveryWrite + kFull, RecoveryWriteBenchmark, &fullSet);
     Register(kCompress + kFull, CompressBenchmark, &fullSet);

@@ -14,6 +14,8 @@ inline const std::string kLoad = "LoadDatabase";
 inline const std::string kUncompress = "uncompress";
 inline const std::string kStore = "StoreDatabase";
 inline const std::string kVerify = "verify after save";
+// The save's report of what it changes against the file it replaces.
+inline const std::string kChangeReport = "change report on save";
 // The recovery write: the window thread's copy of the tables, and the
 // worker thread's compression and write.
 inline const std::string kRecoverySnapshot = "recovery snapshot (window thread)";
