@@ -3,6 +3,7 @@
 #include "app/Quellorin9750App.h"
 
 #include "app/DocManager.h"
+#include "app/RecoveryOffer.h"
 #include "app/SettingsStore.h"
 #include "exchange/ExchangeCommands.h"
 #include "languages/Languages.h"
@@ -191,7 +192,27 @@ bool CQuellorin9750App::InitInstance()
         }
     }
     mainFrame->Show();
+    OfferRecoveryFiles(*docManager, mainFrame);
+    RunTestCommand();
     return true;
+}
+
+void CQuellorin9750App::RunTestCommand()
+{
+    // For the crash test only, which kills the program after an edit it
+    // cannot make from outside: QUELLORIN_TEST_COMMAND=<command id> runs
+    // that command once the program runs, as a click on it would.
+    wxString text;
+    long command = 0;
+    if (!wxGetEnv("QUELLORIN_TEST_COMMAND", &text) || !text.ToLong(&command) || command <= 0)
+        return;
+    CallAfter([this, command] {
+        if (!mainFrame)
+            return;
+        wxCommandEvent event(wxEVT_MENU, WindowIdOf(static_cast<int>(command)));
+        event.SetEventObject(mainFrame);
+        mainFrame->ProcessWindowEvent(event);
+    });
 }
 
 bool CQuellorin9750App::LoadLanguageLibrary()

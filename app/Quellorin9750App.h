@@ -43,6 +43,8 @@ public:
     wxString fileToOpen;
 
 private:
+    // Runs the command QUELLORIN_TEST_COMMAND names, for the crash test.
+    void RunTestCommand();
     void OnLanguage(wxCommandEvent& event);
     void OnUpdateLanguage(wxUpdateUIEvent& event);
     bool LoadLanguageLibrary();

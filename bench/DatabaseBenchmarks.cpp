@@ -3,9 +3,11 @@
 
 #include "bench/FullDatabase.h"
 #include "database/ArchiveError.h"
+#include "database/ChangeReport.h"
 #include "database/ByteOrder.h"
 #include "database/ChannelDatabase.h"
 #include "database/DatabaseFile.h"
+#include "database/Recovery.h"
 #include "database/SafeFile.h"
 #include "database/SafeSave.h"
 #include "database/UserFolders.h"
@@ -120,6 +122,42 @@ void VerifyBenchmark(benchmark::State& state, const CDataSet* set)
     for (auto _ : state)
         VerifyImage(ReadWholeFile(path, DatabaseLayout::kMaxFileSize), set->image, body);
     RemoveFile(path);
+}
+
+// What the editor's save adds for the status bar's report: the file it
+// replaces loaded and compared with the tables being saved.
+void ChangeReportBenchmark(benchmark::State& state, const CDataSet* set)
+{
+    for (auto _ : state)
+    {
+        CChannelDatabase before;
+        LoadDatabase(set->image.data(), set->image.size(), before);
+        const CChangeReport report = CompareDatabases(before, set->db);
+        benchmark::DoNotOptimize(report.bodiesEqual);
+    }
+}
+
+// The recovery write's part on the window thread: the tables copied out as
+// they would be saved, nothing compressed.
+void RecoverySnapshotBenchmark(benchmark::State& state, const CDataSet* set)
+{
+    for (auto _ : state)
+    {
+        CRecoveryState snapshot = RecoverySnapshot(set->db, "/home/user/channels.cdb", "channels.cdb");
+        benchmark::DoNotOptimize(snapshot.body.data());
+    }
+}
+
+// The worker's part: the snapshot compressed into a recovery file and
+// written safely.
+void RecoveryWriteBenchmark(benchmark::State& state, const CDataSet* set)
+{
+    const CRecoveryFolder folder(".");
+    const std::string file = folder.NewFile();
+    const CRecoveryState snapshot = RecoverySnapshot(set->db, "/home/user/channels.cdb", "channels.cdb");
+    for (auto _ : state)
+        folder.Write(file, PackRecovery(snapshot));
+    RemoveFile(file);
 }
 
 // zlib alone: the built body at level 6 into a buffer 1,024 bytes longer.
@@ -279,6 +317,9 @@ CBenchSetup RegisterDatabaseBenchmarks()
     }
     Register(kStore + kFull, StoreBenchmark, &fullSet);
     Register(kVerify + kFull, VerifyBenchmark, &fullSet);
+    Register(kChangeReport + kFull, ChangeReportBenchmark, &fullSet);
+    Register(kRecoverySnapshot + kFull, RecoverySnapshotBenchmark, &fullSet);
+    Register(kRecoveryWrite + kFull, RecoveryWriteBenchmark, &fullSet);
     Register(kCompress + kFull, CompressBenchmark, &fullSet);
     benchmark::RegisterBenchmark((kRemoveUnused + kFull).c_str(), RemoveUnusedBenchmark, &sparseSet)
         ->Unit(benchmark::kMicrosecond);

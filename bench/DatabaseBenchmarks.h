@@ -14,6 +14,12 @@ inline const std::string kLoad = "LoadDatabase";
 inline const std::string kUncompress = "uncompress";
 inline const std::string kStore = "StoreDatabase";
 inline const std::string kVerify = "verify after save";
+// The save's report of what it changes against the file it replaces.
+inline const std::string kChangeReport = "change report on save";
+// The recovery write: the window thread's copy of the tables, and the
+// worker thread's compression and write.
+inline const std::string kRecoverySnapshot = "recovery snapshot (window thread)";
+inline const std::string kRecoveryWrite = "recovery write (worker thread)";
 inline const std::string kCompress = "compress2";
 inline const std::string kRemoveUnused = "RemoveUnusedTransponders";
 inline const std::string kBuiltin = "/builtin";

@@ -13,6 +13,8 @@ namespace
 constexpr double kLoadRatioTarget = 2.0;
 constexpr double kStoreRatioTarget = 1.2;
 constexpr double kRemoveUnusedTargetMs = 5.0;
+// The recovery write holds the window thread no longer than this.
+constexpr double kRecoverySnapshotTargetMs = 10.0;
 
 const char* Verdict(bool met)
 {
@@ -53,6 +55,13 @@ void PrintTargetSummary(const CTimeCollector& times, const CBenchSetup& setup)
         std::printf("  %-34s not measured: the built-in image could not be loaded\n",
                     "built-in image");
     }
+
+    const double snapshot = times.SecondsPerIteration(kRecoverySnapshot + kFull);
+    if (snapshot > 0)
+        std::printf("  %-34s %9.3f ms  (the worker's part: %.1f ms; target < %.0f ms)  %s\n",
+                    "recovery snapshot, full database", snapshot * 1e3,
+                    times.SecondsPerIteration(kRecoveryWrite + kFull) * 1e3, kRecoverySnapshotTargetMs,
+                    Verdict(snapshot * 1e3 < kRecoverySnapshotTargetMs));
 
     const double remove = times.SecondsPerIteration(kRemoveUnused + kFull);
     const char* label = "RemoveUnusedTransponders, full";

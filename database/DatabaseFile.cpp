@@ -229,10 +229,8 @@ bool BodyEquals(const CChannelDatabase& db, const std::vector<uint8_t>& body)
     return in.AtEnd();
 }
 
-std::vector<uint8_t> StoreDatabase(CChannelDatabase& db, std::vector<uint8_t>* bodyOut)
+std::vector<uint8_t> PackBody(CHeaderData& header, const std::vector<uint8_t>& body)
 {
-    std::vector<uint8_t> builtBody = BuildBody(db);
-    const std::vector<uint8_t>& body = builtBody;
     if (body.empty())
         throw CArchiveException(CArchiveException::none, "there is nothing to store");
 
@@ -247,15 +245,22 @@ std::vector<uint8_t> StoreDatabase(CChannelDatabase& db, std::vector<uint8_t>* b
         throw CArchiveException(CArchiveException::none,
                                 "the tables do not compress and cannot be stored");
 
-    db.header.packedLength = static_cast<uint32_t>(packed);
-    db.header.unpackedLength = static_cast<uint32_t>(body.size());
-    db.header.checksum = static_cast<uint32_t>(
+    header.packedLength = static_cast<uint32_t>(packed);
+    header.unpackedLength = static_cast<uint32_t>(body.size());
+    header.checksum = static_cast<uint32_t>(
         adler32(adler32(0L, Z_NULL, 0), packedBytes.get(), static_cast<uInt>(packed)));
     std::vector<uint8_t> file(CHeaderData::kSize + packed);
-    db.header.Write(file.data());
+    header.Write(file.data());
     std::memcpy(file.data() + CHeaderData::kSize, packedBytes.get(), packed);
+    return file;
+}
+
+std::vector<uint8_t> StoreDatabase(CChannelDatabase& db, std::vector<uint8_t>* bodyOut)
+{
+    std::vector<uint8_t> body = BuildBody(db);
+    std::vector<uint8_t> file = PackBody(db.header, body);
     if (bodyOut)
-        *bodyOut = std::move(builtBody);
+        *bodyOut = std::move(body);
     return file;
 }
 

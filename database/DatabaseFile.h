@@ -7,6 +7,7 @@
 #include <vector>
 
 class CChannelDatabase;
+class CHeaderData;
 
 namespace DatabaseLayout
 {
@@ -38,6 +39,9 @@ bool BodyEquals(const CChannelDatabase& db, const std::vector<uint8_t>& body);
 // checksum. Throws CArchiveException with cause 0 when it cannot be stored.
 // `body`, when given, receives the body as it went into the stream.
 std::vector<uint8_t> StoreDatabase(CChannelDatabase& db, std::vector<uint8_t>* body = nullptr);
+// The file image of `body` under `header`, whose lengths and checksum are
+// updated. Throws CArchiveException with cause 0 when it cannot be stored.
+std::vector<uint8_t> PackBody(CHeaderData& header, const std::vector<uint8_t>& body);
 // The decompressed body of a file image (checked as LoadDatabase does).
 std::vector<uint8_t> UnpackBody(const uint8_t* file, size_t size);
 // True when the tables hold fewer slots than the receiver's layout (a body

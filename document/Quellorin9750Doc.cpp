@@ -3,13 +3,16 @@
 
 #include "database/ArchiveError.h"
 #include "database/DatabaseFile.h"
+#include "database/Recovery.h"
 #include "database/SafeFile.h"
 #include "database/SafeSave.h"
 #include "document/EditCommand.h"
 #include "document/EditHistory.h"
 #include "document/ErrorReasons.h"
 #include "document/MessageBox.h"
+#include "document/RecoveryWriter.h"
 #include "document/Settings.h"
+#include "document/ViewRequests.h"
 #include "languages/Resources.h"
 #include "languages/WindowIds.h"
 #include "resources/BuiltinDatabase.h"
@@ -45,13 +48,160 @@ wxString AppName()
     return wxTheApp ? wxTheApp->GetAppDisplayName() : wxString("Quellorin 9750");
 }
 
+// The status bar's line about what a save changed, in the running language.
+wxString ReportLine(const wxString& file, const CChangeReport& report)
+{
+    const int added = report.Count(CChannelChange::added), deleted = report.Count(CChannelChange::deleted),
+              moved = report.Count(CChannelChange::moved), renamed = report.Count(CChannelChange::renamed),
+              favourites = report.Count(CChannelChange::favourites),
+              changed = report.Count(CChannelChange::changed);
+    const int tpAdded = static_cast<int>(report.transpondersAdded.size());
+    const int tpRemoved = static_cast<int>(report.transpondersRemoved.size());
+    const wxString name = wxFileNameFromPath(file);
+    if (added + deleted + moved + renamed + favourites + changed + tpAdded + tpRemoved == 0)
+        return wxString::Format(ResourceString(IDS_SAVE_REPORT_NONE), name);
+    return wxString::Format(ResourceString(IDS_SAVE_REPORT), name, added, deleted, moved, renamed, favourites,
+                            changed, tpAdded, tpRemoved);
+}
+
 void ShowError(int textId, const wxString& file, const std::string& reason)
 {
     ShowMessage(wxString::Format(ResourceString(textId), file, ReasonText(reason)), AppName(), wxOK | wxICON_ERROR);
 }
 } // namespace
 
-CQuellorin9750Doc::~CQuellorin9750Doc() = default;
+CQuellorin9750Doc::CQuellorin9750Doc() : self(std::make_shared<CQuellorin9750Doc*>(this))
+{
+    recoveryTimer.SetOwner(this);
+    Bind(wxEVT_TIMER, &CQuellorin9750Doc::OnRecoveryTimer, this);
+}
+
+CQuellorin9750Doc::~CQuellorin9750Doc()
+{
+    self.reset();
+    recoveryTimer.Stop();
+    if (recovery)
+        recovery->Remove();
+}
+
+int CQuellorin9750Doc::RecoveryInterval()
+{
+    wxString text;
+    long ms = 0;
+    if (wxGetEnv("QUELLORIN_RECOVERY_INTERVAL_MS", &text) && text.ToLong(&ms) && ms > 0)
+        return static_cast<int>(ms);
+    return 30000;
+}
+
+CRecoveryWriter& CQuellorin9750Doc::Recovery()
+{
+    if (!recovery)
+    {
+        std::weak_ptr<CQuellorin9750Doc*> alive = self;
+        recovery = std::make_unique<CRecoveryWriter>(CRecoveryFolder(), [alive](const std::string& error) {
+            // From the worker thread: the report waits for the window thread.
+            if (wxTheApp)
+                wxTheApp->CallAfter([alive, error] {
+                    if (const auto doc = alive.lock())
+                        (*doc)->RecoveryWritten(error);
+                });
+        });
+    }
+    return *recovery;
+}
+
+std::string CQuellorin9750Doc::RecoveryFile() const
+{
+    return const_cast<CQuellorin9750Doc*>(this)->Recovery().File();
+}
+
+void CQuellorin9750Doc::Modify(bool modified)
+{
+    wxDocument::Modify(modified);
+    if (modified)
+    {
+        // At most one write per interval, however many edits come.
+        if (!recoveryTimer.IsRunning())
+            recoveryTimer.StartOnce(RecoveryInterval());
+    }
+    else
+    {
+        recoveryTimer.Stop();
+        if (recovery)
+            recovery->Remove();
+    }
+}
+
+void CQuellorin9750Doc::OnRecoveryTimer(wxTimerEvent&)
+{
+    if (!IsModified())
+        return;
+    // Only the copy of the tables happens here; compression and the disk
+    // are the worker's.
+    Recovery().Post(RecoverySnapshot(db, GetDocumentSaved() ? std::string(GetFilename().utf8_str()) : std::string(),
+                                     std::string(GetUserReadableName().utf8_str())));
+}
+
+void CQuellorin9750Doc::WriteRecoveryNow()
+{
+    recoveryTimer.Stop();
+    wxTimerEvent event(recoveryTimer);
+    OnRecoveryTimer(event);
+    Recovery().WaitIdle();
+}
+
+void CQuellorin9750Doc::RecoveryWritten(const std::string& error)
+{
+    if (error.empty())
+    {
+        recoveryFailureShown = false;
+        return;
+    }
+    if (recoveryFailureShown)
+        return;
+    recoveryFailureShown = true;
+    ShowMessage(wxString::Format(ResourceString(IDS_RECOVERY_WRITE_FAILED), GetUserReadableName(),
+                                 ReasonText(error)),
+                AppName(), wxOK | wxICON_WARNING, GetDocumentWindow());
+}
+
+bool CQuellorin9750Doc::RestoreRecovered(const CRecoveredFile& recovered, const std::string& from)
+{
+    try
+    {
+        LoadDatabase(recovered.image.data(), recovered.image.size(), db);
+    }
+    catch (const CArchiveException& e)
+    {
+        ShowError(IDS_OPEN_REFUSED, wxString::FromUTF8(from), e.what());
+        return false;
+    }
+    LoadedAnew();
+    diskCopy.Forget();
+    if (!recovered.path.empty())
+    {
+        const wxString path = wxString::FromUTF8(recovered.path);
+        SetFilename(path, true);
+        SetTitle(wxFileNameFromPath(path));
+        SetDocumentSaved(true);
+        // The file as it is now is what the restored changes go over.
+        try
+        {
+            if (FileStampOf(recovered.path).regular)
+                diskCopy.Remember(recovered.path, ReadWholeFile(recovered.path, DatabaseLayout::kMaxFileSize));
+        }
+        catch (const std::exception&)
+        {
+        }
+    }
+    else if (!recovered.title.empty())
+        SetTitle(wxString::FromUTF8(recovered.title));
+    Recovery().Adopt(from);
+    History().MarkNeverSaved();
+    Modify(true);
+    SendHint(kHintTablesReplaced);
+    return true;
+}
 
 wxCommandProcessor* CQuellorin9750Doc::OnCreateCommandProcessor()
 {
@@ -191,6 +341,8 @@ bool CQuellorin9750Doc::DoSaveDocument(const wxString& file)
     const std::string path(file.utf8_str());
     CSaveOptions options;
     options.keepBackups = Settings().backupsKept;
+    // What the save changes against the file it replaces, for the status bar.
+    options.report = true;
     for (;;)
     {
         try
@@ -201,6 +353,8 @@ bool CQuellorin9750Doc::DoSaveDocument(const wxString& file)
             diskCopy.Remember(path, image);
             History().MarkSaved();
             History().SetSavedBody(std::move(body));
+            if (result.hasReport)
+                SendStatusMessage(GetDocumentWindow(), ReportLine(file, result.report));
             if (!result.warnings.empty())
             {
                 wxString lines;

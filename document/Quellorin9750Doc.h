@@ -8,13 +8,18 @@
 #include "document/DocumentHints.h"
 
 #include <wx/docview.h>
+#include <wx/timer.h>
 
 #include <functional>
 #include <initializer_list>
+#include <memory>
+#include <string>
 #include <vector>
 
 class CEditCommand;
 class CEditHistory;
+class CRecoveryWriter;
+struct CRecoveredFile;
 class wxCommand;
 
 class CQuellorin9750Doc : public wxDocument
@@ -22,7 +27,8 @@ class CQuellorin9750Doc : public wxDocument
 public:
     using Change = std::function<void(CChannelDatabase&)>;
 
-    CQuellorin9750Doc() = default;
+    CQuellorin9750Doc();
+    // Closed: its recovery file goes.
     ~CQuellorin9750Doc() override;
 
     // A file is read before any window is made for it, so a refused file
@@ -75,6 +81,22 @@ public:
     // Takes the tables of an earlier version (a backup) into this new,
     // unnamed document, modified, titled `title`.
     bool RestoreFrom(const wxString& backup, const wxString& title);
+    // Takes the tables of a recovery file a crashed run left into this new
+    // document, modified, pointing at the file it was of (or unnamed). The
+    // recovery file `from` goes once this document's own is written, or
+    // when it is saved or closed.
+    bool RestoreRecovered(const CRecoveredFile& recovered, const std::string& from);
+    // Modified documents keep a recovery file, written a while after an
+    // edit; unmodified ones have none.
+    void Modify(bool modified) override;
+    // This document's recovery file (it may not be written yet).
+    std::string RecoveryFile() const;
+    // Writes the recovery file now and waits until it is written (tests).
+    void WriteRecoveryNow();
+    // The wait between an edit and the recovery write: 30 seconds, or
+    // QUELLORIN_RECOVERY_INTERVAL_MS for tests.
+    static int RecoveryInterval();
+
     // Passes an update hint to all views (but `sender`).
     void SendHint(const CDocHint& hint, wxView* sender = nullptr);
     void SendHint(int number, wxView* sender = nullptr) { SendHint(CDocHint(number), sender); }
@@ -110,6 +132,11 @@ private:
     void TablesRestored(const CEditCommand* step);
     // The tables were read anew: no selection, no history, unmodified.
     void LoadedAnew();
+    CRecoveryWriter& Recovery();
+    // Hands a snapshot of the tables to the recovery writer.
+    void OnRecoveryTimer(wxTimerEvent& event);
+    // On the window thread after each recovery write.
+    void RecoveryWritten(const std::string& error);
     void OnRemoveUnusedTransponders(wxCommandEvent& event);
     void OnUndo(wxCommandEvent& event);
     void OnRedo(wxCommandEvent& event);
@@ -128,6 +155,12 @@ private:
     bool loaded = false;
     // While DeleteAllViews runs, losing a view does not end the document.
     bool deletingViews = false;
+    std::unique_ptr<CRecoveryWriter> recovery;
+    wxTimer recoveryTimer;
+    // Told once until a recovery write works again.
+    bool recoveryFailureShown = false;
+    // Lets the recovery writer's reports find the document while it lives.
+    std::shared_ptr<CQuellorin9750Doc*> self;
 
     wxDECLARE_DYNAMIC_CLASS(CQuellorin9750Doc);
     wxDECLARE_EVENT_TABLE();

@@ -202,6 +202,20 @@ inline constexpr int IDS_RESTORE_COLUMNS = 993;
 inline constexpr int IDS_RESTORE_NONE = 994;
 inline constexpr int IDS_RESTORE_UNREADABLE = 995;
 inline constexpr int IDS_RESTORE_OPEN = 996;
+// Recovery after a crash: a recovery write that failed (document, reason);
+// the offer at start (file or name, time) and its three answers; a
+// recovery file that cannot be used (file, reason; a question).
+inline constexpr int IDS_RECOVERY_WRITE_FAILED = 1200;
+inline constexpr int IDS_RECOVERY_OFFER = 1201;
+inline constexpr int IDS_RECOVERY_RESTORE = 1202;
+inline constexpr int IDS_RECOVERY_DISCARD = 1203;
+inline constexpr int IDS_RECOVERY_LATER = 1204;
+inline constexpr int IDS_RECOVERY_UNREADABLE = 1205;
+// The status bar after a save over a file: what it changed (file, then the
+// channels added, deleted, moved, renamed, with other favourites, with other settings, and the
+// transponders added and removed), or that it changed nothing (file).
+inline constexpr int IDS_SAVE_REPORT = 1206;
+inline constexpr int IDS_SAVE_REPORT_NONE = 1207;
 // The framework's prompt for a number outside the allowed range (minimum, maximum), under
 // the framework's own id for it.
 inline constexpr int IDS_NUMBER_RANGE_PROMPT = 61715;
