@@ -7,6 +7,7 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <new>
@@ -57,6 +58,20 @@ CUnpacked Unpack(const uint8_t* file, size_t size)
     return out;
 }
 
+// Reads up to `slots` records of `recordSize` bytes into `table`, made in
+// one block straight from the body; an incomplete last record is left and
+// the reader is then at the end, as a record-by-record read leaves it.
+template <class Array, class Make>
+void ReadRecords(CByteReader& in, Array& table, size_t slots, size_t recordSize, Make make)
+{
+    const size_t count = std::min(slots, in.Remaining() / recordSize);
+    const uint8_t* first = in.Read(count * recordSize);
+    if (count < slots)
+        in.Read(recordSize);
+    if (first)
+        table.AddBlock(count, [&](size_t i) { return make(first + i * recordSize, i); });
+}
+
 void ParseBody(const uint8_t* body, size_t size, CChannelDatabase& db)
 {
     CByteReader in(body, size);
@@ -69,12 +84,8 @@ void ParseBody(const uint8_t* body, size_t size, CChannelDatabase& db)
     {
         parts.satelliteHeader = true;
         std::memcpy(db.satellites.header.data(), p, CSatelliteDataArray::kHeaderSize);
-        db.satellites.Reserve(CSatelliteDataArray::kSlots);
-        for (int i = 0; i < CSatelliteDataArray::kSlots; ++i)
-        {
-            if (const uint8_t* r = in.Read(CSatelliteData::kSize))
-                db.satellites.Add(std::make_unique<CSatelliteData>(r));
-        }
+        ReadRecords(in, db.satellites, CSatelliteDataArray::kSlots, CSatelliteData::kSize,
+                    [](const uint8_t* r, size_t) { return CSatelliteData(r); });
     }
 
     db.transponders.RemoveAllRecords();
@@ -84,12 +95,8 @@ void ParseBody(const uint8_t* body, size_t size, CChannelDatabase& db)
     {
         parts.transponderHeader = true;
         std::memcpy(db.transponders.header.data(), p, CTransponderDataArray::kHeaderSize);
-        db.transponders.Reserve(CTransponderDataArray::kSlots);
-        for (int i = 0; i < CTransponderDataArray::kSlots; ++i)
-        {
-            if (const uint8_t* r = in.Read(CTransponderData::kSize))
-                db.transponders.Add(std::make_unique<CTransponderData>(r));
-        }
+        ReadRecords(in, db.transponders, CTransponderDataArray::kSlots, CTransponderData::kSize,
+                    [](const uint8_t* r, size_t) { return CTransponderData(r); });
     }
     if (const uint8_t* p = in.Read(CTransponderDataArray::kReservedSize))
     {
@@ -98,12 +105,8 @@ void ParseBody(const uint8_t* body, size_t size, CChannelDatabase& db)
     }
 
     db.networks.RemoveAllRecords();
-    db.networks.Reserve(CNetworkDataArray::kSlots);
-    for (int k = 0; k < CNetworkDataArray::kSlots; ++k)
-    {
-        if (const uint8_t* r = in.Read(CNetworkData::kSize))
-            db.networks.Add(std::make_unique<CNetworkData>(r, k));
-    }
+    ReadRecords(in, db.networks, CNetworkDataArray::kSlots, CNetworkData::kSize,
+                [](const uint8_t* r, size_t k) { return CNetworkData(r, static_cast<int>(k)); });
 
     db.services.RemoveAllRecords();
     db.services.header.fill(0);
@@ -111,23 +114,23 @@ void ParseBody(const uint8_t* body, size_t size, CChannelDatabase& db)
     {
         parts.serviceHeader = true;
         std::memcpy(db.services.header.data(), p, CServiceDataArray::kHeaderSize);
-        db.services.Reserve(CServiceDataArray::kTvSlots + CServiceDataArray::kRadioSlotsReadable);
-        for (int i = 0; i < CServiceDataArray::kTvSlots; ++i)
-        {
-            if (const uint8_t* r = in.Read(CServiceData::kSize))
-                db.services.CreateServiceRecord(r, kTvList);
-        }
-        for (int i = 0; i < CServiceDataArray::kRadioSlotsReadable; ++i)
-        {
-            if (const uint8_t* r = in.Read(CServiceData::kSize))
-                db.services.CreateServiceRecord(r, kRadioList);
-        }
+        // The TV slots, then the radio slots: the place gives the list. Each
+        // is numbered as it is made, as RenumberServices would number it.
+        uint32_t numbers[2] = {1, 1};
+        ReadRecords(in, db.services, CServiceDataArray::kTvSlots + CServiceDataArray::kRadioSlotsReadable,
+                    CServiceData::kSize, [&numbers](const uint8_t* r, size_t i) {
+                        CServiceData s(r, i < CServiceDataArray::kTvSlots ? kTvList : kRadioList);
+                        s.setChannelNumber(numbers[s.listKind]++);
+                        return s;
+                    });
     }
 
     db.bodyParts = parts;
     db.favouriteLists.RemoveAllRecords();
     db.favouriteLists.AddDefaultLists();
-    db.ComputeDerivedValues();
+    // ComputeDerivedValues without the renumbering done above.
+    db.satellites.ComputeSatelliteActivity(db.transponders, db.services);
+    db.satellites.IndexSatellites();
 }
 
 template <class Array> void AppendRecords(std::vector<uint8_t>& body, const Array& table)
