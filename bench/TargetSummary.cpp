@@ -8,10 +8,11 @@
 
 namespace
 {
-// Loading may cost at most twice what zlib needs to inflate the stream;
-// storing at most a fifth more than zlib needs to deflate the body.
-constexpr double kLoadRatioTarget = 2.0;
-constexpr double kStoreRatioTarget = 1.2;
+// Loading may cost at most a fifth more than zlib needs to inflate the
+// stream; storing at most a twentieth more than zlib needs to deflate the
+// body at the same level.
+constexpr double kLoadRatioTarget = 1.2;
+constexpr double kStoreRatioTarget = 1.05;
 constexpr double kRemoveUnusedTargetMs = 5.0;
 
 const char* Verdict(bool met)
@@ -30,7 +31,7 @@ void PrintRatio(const CTimeCollector& times, const char* label, const std::strin
         return;
     }
     const double ratio = ours / zlib;
-    std::printf("  %-34s %9.3f ms / %-10s %9.3f ms = %5.2f  (target <= %.1f)  %s\n", label,
+    std::printf("  %-34s %9.3f ms / %-10s %9.3f ms = %5.2f  (target <= %.2f)  %s\n", label,
                 ours * 1e3, zlibCall.c_str(), zlib * 1e3, ratio, target, Verdict(ratio <= target));
 }
 } // namespace

@@ -72,7 +72,9 @@ void ReadRecords(CByteReader& in, Array& table, size_t slots, size_t recordSize,
         table.AddBlock(count, [&](size_t i) { return make(first + i * recordSize, i); });
 }
 
-void ParseBody(const uint8_t* body, size_t size, CChannelDatabase& db)
+} // namespace
+
+void LoadBody(const uint8_t* body, size_t size, CChannelDatabase& db)
 {
     CByteReader in(body, size);
 
@@ -133,6 +135,8 @@ void ParseBody(const uint8_t* body, size_t size, CChannelDatabase& db)
     db.satellites.IndexSatellites();
 }
 
+namespace
+{
 template <class Array> void AppendRecords(std::vector<uint8_t>& body, const Array& table)
 {
     for (const auto& r : table)
@@ -144,7 +148,7 @@ void LoadDatabase(const uint8_t* file, size_t size, CChannelDatabase& db)
 {
     CUnpacked unpacked = Unpack(file, size);
     db.header = unpacked.header;
-    ParseBody(unpacked.body.get(), unpacked.size, db);
+    LoadBody(unpacked.body.get(), unpacked.size, db);
 }
 
 std::vector<uint8_t> UnpackBody(const uint8_t* file, size_t size)
