@@ -12,6 +12,7 @@
 #include <memory>
 #include <new>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -110,19 +111,26 @@ void LoadBody(const uint8_t* body, size_t size, CChannelDatabase& db)
     ReadRecords(in, db.networks, CNetworkDataArray::kSlots, CNetworkData::kSize,
                 [](const uint8_t* r, size_t k) { return CNetworkData(r, static_cast<int>(k)); });
 
+    std::vector<char> carries(static_cast<size_t>(db.transponders.GetCount()), 0);
     db.services.RemoveAllRecords();
     db.services.header.fill(0);
     if (const uint8_t* p = in.Read(CServiceDataArray::kHeaderSize))
     {
         parts.serviceHeader = true;
         std::memcpy(db.services.header.data(), p, CServiceDataArray::kHeaderSize);
-        // The TV slots, then the radio slots: the place gives the list. Each
-        // is numbered as it is made, as RenumberServices would number it.
+        // The TV slots, then the radio slots: the place gives the list. What
+        // ComputeDerivedValues would find in passes over the table is found
+        // as each record is made: its channel number and whether its
+        // transponder carries a used service.
         uint32_t numbers[2] = {1, 1};
+        const int transponders = db.transponders.GetCount();
         ReadRecords(in, db.services, CServiceDataArray::kTvSlots + CServiceDataArray::kRadioSlotsReadable,
-                    CServiceData::kSize, [&numbers](const uint8_t* r, size_t i) {
+                    CServiceData::kSize, [&](const uint8_t* r, size_t i) {
                         CServiceData s(r, i < CServiceDataArray::kTvSlots ? kTvList : kRadioList);
                         s.setChannelNumber(numbers[s.listKind]++);
+                        const int t = s.TransponderIndex();
+                        if (s.IsUsed() && t >= 0 && t < transponders)
+                            carries[static_cast<size_t>(t)] = 1;
                         return s;
                     });
     }
@@ -130,8 +138,7 @@ void LoadBody(const uint8_t* body, size_t size, CChannelDatabase& db)
     db.bodyParts = parts;
     db.favouriteLists.RemoveAllRecords();
     db.favouriteLists.AddDefaultLists();
-    // ComputeDerivedValues without the renumbering done above.
-    db.satellites.ComputeSatelliteActivity(db.transponders, db.services);
+    db.satellites.ComputeSatelliteActivity(db.transponders, carries);
     db.satellites.IndexSatellites();
 }
 
