@@ -60,7 +60,7 @@ CUnpacked Unpack(const uint8_t* file, size_t size)
 }
 
 // Reads up to `slots` records of `recordSize` bytes into `table`, made in
-// one block straight from the body; an incomplete last record is left and
+// blocks straight from the body; an incomplete last record is left and
 // the reader is then at the end, as a record-by-record read leaves it.
 template <class Array, class Make>
 void ReadRecords(CByteReader& in, Array& table, size_t slots, size_t recordSize, Make make)

@@ -83,9 +83,9 @@ public:
         order.push_back(added);
         return added;
     }
-    // Appends `count` new records made together in one allocation, record
-    // i as `make(i)` gives it. What a load does: one block per table instead
-    // of an allocation and a map entry per slot.
+    // Appends `count` new records made together in a few allocations,
+    // record i as `make(i)` gives it. What a load does: blocks of records
+    // instead of an allocation and a map entry per slot.
     template <class Make> void AddBlock(size_t count, Make make)
     {
         order.reserve(order.size() + count);
@@ -98,6 +98,9 @@ public:
             const size_t n = std::min(count - done, kBlockRecords);
             blocks.push_back(std::make_unique<CBlock>(n, static_cast<uint32_t>(objects.size())));
             CBlock& block = *blocks.back();
+            byAddress.insert(std::upper_bound(byAddress.begin(), byAddress.end(), block.records,
+                                              BlockBefore),
+                             &block);
             for (size_t i = 0; i < n; ++i)
             {
                 T* made = new (block.records + i) T(make(done + i));
@@ -250,13 +253,19 @@ private:
         uint32_t firstNumber;
     };
 
+    static bool BlockBefore(const T* record, const CBlock* block)
+    {
+        return std::less<const T*>()(record, block->records);
+    }
     uint32_t FindNumber(const T* record) const
     {
-        // A table has a block per load, so few of them.
-        for (const auto& block : blocks)
+        // The last block starting at or before the record may hold it.
+        const auto after =
+            std::upper_bound(byAddress.begin(), byAddress.end(), record, BlockBefore);
+        if (after != byAddress.begin() && (*(after - 1))->Holds(record))
         {
-            if (block->Holds(record))
-                return block->firstNumber + static_cast<uint32_t>(record - block->records);
+            const CBlock& block = **(after - 1);
+            return block.firstNumber + static_cast<uint32_t>(record - block.records);
         }
         const auto found = singleNumbers.find(record);
         return found == singleNumbers.end() ? kNotOwned : found->second;
@@ -265,6 +274,8 @@ private:
     // Every owned object by its number, whether made alone or in a block.
     std::vector<T*> objects;
     std::vector<std::unique_ptr<CBlock>> blocks;
+    // The blocks in the order of their addresses, for FindNumber.
+    std::vector<const CBlock*> byAddress;
     std::vector<std::unique_ptr<T>> singles;
     std::unordered_map<const T*, uint32_t> singleNumbers;
 };
