@@ -19,9 +19,21 @@ namespace
 struct CUnpacked
 {
     CHeaderData header;
-    std::unique_ptr<uint8_t[]> body;
+    // The thread's inflate buffer (see InflateBuffer), or one of its own
+    // for a body longer than the receiver's.
+    uint8_t* body = nullptr;
+    std::unique_ptr<uint8_t[]> own;
     size_t size = 0;
 };
+
+// Every load of a thread inflates into the same buffer of the receiver's
+// body length: a fresh one, once the heap has given the last back, is
+// faulted in from the system page by page on every load.
+uint8_t* InflateBuffer()
+{
+    thread_local std::unique_ptr<uint8_t[]> buffer(new uint8_t[DatabaseLayout::kBodySize + 1024]);
+    return buffer.get();
+}
 
 [[noreturn]] void Refuse(const std::string& reason)
 {
@@ -44,14 +56,22 @@ CUnpacked Unpack(const uint8_t* file, size_t size)
         Refuse("the header claims an impossible body length");
     try
     {
-        out.body.reset(new uint8_t[out.header.unpackedLength ? out.header.unpackedLength : 1]);
+        if (out.header.unpackedLength <= DatabaseLayout::kBodySize + 1024)
+        {
+            out.body = InflateBuffer();
+        }
+        else
+        {
+            out.own.reset(new uint8_t[out.header.unpackedLength]);
+            out.body = out.own.get();
+        }
     }
     catch (const std::bad_alloc&)
     {
         Refuse("not enough memory to unpack the file");
     }
     uLongf bodySize = out.header.unpackedLength;
-    if (uncompress(out.body.get(), &bodySize, stream, static_cast<uLong>(streamSize)) != Z_OK)
+    if (uncompress(out.body, &bodySize, stream, static_cast<uLong>(streamSize)) != Z_OK)
         Refuse("the compressed data is damaged");
     if (checksum != out.header.checksum)
         Refuse("the checksum does not match");
@@ -155,13 +175,13 @@ void LoadDatabase(const uint8_t* file, size_t size, CChannelDatabase& db)
 {
     CUnpacked unpacked = Unpack(file, size);
     db.header = unpacked.header;
-    LoadBody(unpacked.body.get(), unpacked.size, db);
+    LoadBody(unpacked.body, unpacked.size, db);
 }
 
 std::vector<uint8_t> UnpackBody(const uint8_t* file, size_t size)
 {
     CUnpacked unpacked = Unpack(file, size);
-    return std::vector<uint8_t>(unpacked.body.get(), unpacked.body.get() + unpacked.size);
+    return std::vector<uint8_t>(unpacked.body, unpacked.body + unpacked.size);
 }
 
 std::vector<uint8_t> BuildBody(const CChannelDatabase& db)
