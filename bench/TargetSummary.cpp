@@ -8,10 +8,11 @@
 
 namespace
 {
-// Loading may cost at most twice what zlib needs to inflate the stream;
-// storing at most a fifth more than zlib needs to deflate the body.
-constexpr double kLoadRatioTarget = 2.0;
-constexpr double kStoreRatioTarget = 1.2;
+// Loading may cost at most a fifth more than zlib needs to inflate the
+// stream; storing at most a twentieth more than zlib needs to deflate the
+// body at the same level.
+constexpr double kLoadRatioTarget = 1.2;
+constexpr double kStoreRatioTarget = 1.05;
 constexpr double kRemoveUnusedTargetMs = 5.0;
 // The recovery write holds the window thread no longer than this.
 constexpr double kRecoverySnapshotTargetMs = 10.0;
@@ -21,26 +22,31 @@ const char* Verdict(bool met)
     return met ? "PASS" : "OVER";
 }
 
+// Judged on CPU time, which the machine's other work does not stretch; the
+// real-time ratio stands beside it and matches it on a quiet machine.
 void PrintRatio(const CTimeCollector& times, const char* label, const std::string& operation,
                 const std::string& zlibCall, const std::string& data, double target)
 {
     const double ours = times.SecondsPerIteration(operation + data);
     const double zlib = times.SecondsPerIteration(zlibCall + data);
-    if (ours <= 0 || zlib <= 0)
+    const double oursCpu = times.CpuSecondsPerIteration(operation + data);
+    const double zlibCpu = times.CpuSecondsPerIteration(zlibCall + data);
+    if (ours <= 0 || zlib <= 0 || oursCpu <= 0 || zlibCpu <= 0)
     {
         std::printf("  %-34s not measured in this run\n", label);
         return;
     }
-    const double ratio = ours / zlib;
-    std::printf("  %-34s %9.3f ms / %-10s %9.3f ms = %5.2f  (target <= %.1f)  %s\n", label,
-                ours * 1e3, zlibCall.c_str(), zlib * 1e3, ratio, target, Verdict(ratio <= target));
+    const double ratio = oursCpu / zlibCpu;
+    std::printf("  %-34s %9.3f ms / %-10s %9.3f ms = %5.2f CPU, %5.2f real  (target <= %.2f)  %s\n",
+                label, oursCpu * 1e3, zlibCall.c_str(), zlibCpu * 1e3, ratio, ours / zlib, target,
+                Verdict(ratio <= target));
 }
 } // namespace
 
 void PrintTargetSummary(const CTimeCollector& times, const CBenchSetup& setup)
 {
     using namespace BenchName;
-    std::printf("\nTargets (real time per operation; the median when repeated)\n");
+    std::printf("\nTargets (time per operation, the median when repeated; the ratios in CPU time, beside them in real time)\n");
     PrintRatio(times, "LoadDatabase, full database", kLoad, kUncompress, kFull, kLoadRatioTarget);
     PrintRatio(times, "StoreDatabase, full database", kStore, kCompress, kFull, kStoreRatioTarget);
     if (setup.builtinAvailable)

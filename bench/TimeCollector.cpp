@@ -1,5 +1,5 @@
-// Keeps the real time per iteration of every benchmark while the console
-// reporter prints them.
+// Keeps the real and CPU time per iteration of every benchmark while the
+// console reporter prints them.
 #include "bench/TimeCollector.h"
 
 #include <algorithm>
@@ -20,15 +20,21 @@ void CTimeCollector::ReportRuns(const std::vector<Run>& reports)
         const std::string& name = run.run_name.function_name;
         // For an aggregate the accumulated time is the statistic over the
         // repetitions' accumulated times, so the division holds for both.
-        const double seconds = run.real_accumulated_time / static_cast<double>(run.iterations);
+        const double iterations = static_cast<double>(run.iterations);
+        const std::pair<CTimes*, double> kinds[] = {
+            {&real[name], run.real_accumulated_time / iterations},
+            {&cpu[name], run.cpu_accumulated_time / iterations},
+        };
         if (run.run_type == Run::RT_Iteration)
-        {
-            iterationSeconds[name].push_back(seconds);
             for (const auto& counter : run.counters)
                 counterValues[name][counter.first].push_back(counter.second.value);
+        for (const auto& [times, seconds] : kinds)
+        {
+            if (run.run_type == Run::RT_Iteration)
+                times->iterations.push_back(seconds);
+            else if (run.aggregate_name == "median" && run.aggregate_unit == benchmark::kTime)
+                times->median = seconds;
         }
-        else if (run.aggregate_name == "median" && run.aggregate_unit == benchmark::kTime)
-            medianSeconds[name] = seconds;
     }
     display.ReportRuns(reports);
 }
@@ -38,15 +44,17 @@ void CTimeCollector::Finalize()
     display.Finalize();
 }
 
-namespace
+double CTimeCollector::Median(const CTimes* times)
 {
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+    if (!times)
+        return -1.0;
+    if (times->iterations.empty())
+        return times->median;
+    std::vector<double> sorted = times->iterations;
+    std::sort(sorted.begin(), sorted.end());
+    const size_t n = sorted.size();
+    return n % 2 ? sorted[n / 2] : (sorted[n / 2 - 1] + sorted[n / 2]) / 2;
 }
-} // namespace
 
 double CTimeCollector::CounterValue(const std::string& name, const std::string& counter) const
 {
@@ -54,16 +62,21 @@ double CTimeCollector::CounterValue(const std::string& name, const std::string& 
     if (runs == counterValues.end())
         return -1.0;
     const auto values = runs->second.find(counter);
-    return values != runs->second.end() && !values->second.empty() ? Median(values->second) : -1.0;
+    if (values == runs->second.end() || values->second.empty())
+        return -1.0;
+    CTimes times;
+    times.iterations = values->second;
+    return Median(&times);
 }
 
 double CTimeCollector::SecondsPerIteration(const std::string& name) const
 {
-    const auto runs = iterationSeconds.find(name);
-    if (runs != iterationSeconds.end() && !runs->second.empty())
-    {
-        return Median(runs->second);
-    }
-    const auto median = medianSeconds.find(name);
-    return median != medianSeconds.end() ? median->second : -1.0;
+    const auto found = real.find(name);
+    return Median(found == real.end() ? nullptr : &found->second);
+}
+
+double CTimeCollector::CpuSecondsPerIteration(const std::string& name) const
+{
+    const auto found = cpu.find(name);
+    return Median(found == cpu.end() ? nullptr : &found->second);
 }

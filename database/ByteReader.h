@@ -24,6 +24,7 @@ public:
         return p;
     }
     bool AtEnd() const { return pos >= size; }
+    size_t Remaining() const { return size - pos; }
 
 private:
     const uint8_t* data;

@@ -102,7 +102,10 @@ CPasteOutcome PasteEntries(CChannelDatabase& db, const CClipboardEntries& entrie
             outcome.notReached = i + 1;
             break;
         }
-        if (!entries.IsComplete(i))
+        // An empty slot on the clipboard (service id 0; a copy never writes
+        // one, a foreign block may) is no channel: pasted, it would leave a
+        // gap among the list's channels.
+        if (!entries.IsComplete(i) || !entry.IsUsed())
         {
             ++outcome.incomplete;
             continue;

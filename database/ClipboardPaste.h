@@ -39,6 +39,7 @@ struct CPasteOutcome
     int noSatellite = 0;
     int noTransponderSlot = 0;
     int noServiceSlot = 0;
+    // Without its satellite or transponder entry, or an empty slot.
     int incomplete = 0;
 
     int Skipped() const { return noSatellite + noTransponderSlot + noServiceSlot + incomplete; }

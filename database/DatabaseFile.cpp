@@ -7,19 +7,33 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <new>
 #include <string>
+#include <vector>
 
 namespace
 {
 struct CUnpacked
 {
     CHeaderData header;
-    std::unique_ptr<uint8_t[]> body;
+    // The thread's inflate buffer (see InflateBuffer), or one of its own
+    // for a body longer than the receiver's.
+    uint8_t* body = nullptr;
+    std::unique_ptr<uint8_t[]> own;
     size_t size = 0;
 };
+
+// Every load of a thread inflates into the same buffer of the receiver's
+// body length: a fresh one, once the heap has given the last back, is
+// faulted in from the system page by page on every load.
+uint8_t* InflateBuffer()
+{
+    thread_local std::unique_ptr<uint8_t[]> buffer(new uint8_t[DatabaseLayout::kBodySize + 1024]);
+    return buffer.get();
+}
 
 [[noreturn]] void Refuse(const std::string& reason)
 {
@@ -42,14 +56,22 @@ CUnpacked Unpack(const uint8_t* file, size_t size)
         Refuse("the header claims an impossible body length");
     try
     {
-        out.body.reset(new uint8_t[out.header.unpackedLength ? out.header.unpackedLength : 1]);
+        if (out.header.unpackedLength <= DatabaseLayout::kBodySize + 1024)
+        {
+            out.body = InflateBuffer();
+        }
+        else
+        {
+            out.own.reset(new uint8_t[out.header.unpackedLength]);
+            out.body = out.own.get();
+        }
     }
     catch (const std::bad_alloc&)
     {
         Refuse("not enough memory to unpack the file");
     }
     uLongf bodySize = out.header.unpackedLength;
-    if (uncompress(out.body.get(), &bodySize, stream, static_cast<uLong>(streamSize)) != Z_OK)
+    if (uncompress(out.body, &bodySize, stream, static_cast<uLong>(streamSize)) != Z_OK)
         Refuse("the compressed data is damaged");
     if (checksum != out.header.checksum)
         Refuse("the checksum does not match");
@@ -57,7 +79,23 @@ CUnpacked Unpack(const uint8_t* file, size_t size)
     return out;
 }
 
-void ParseBody(const uint8_t* body, size_t size, CChannelDatabase& db)
+// Reads up to `slots` records of `recordSize` bytes into `table`, made in
+// blocks straight from the body; an incomplete last record is left and
+// the reader is then at the end, as a record-by-record read leaves it.
+template <class Array, class Make>
+void ReadRecords(CByteReader& in, Array& table, size_t slots, size_t recordSize, Make make)
+{
+    const size_t count = std::min(slots, in.Remaining() / recordSize);
+    const uint8_t* first = in.Read(count * recordSize);
+    if (count < slots)
+        in.Read(recordSize);
+    if (first)
+        table.AddBlock(count, [&](size_t i) { return make(first + i * recordSize, i); });
+}
+
+} // namespace
+
+void LoadBody(const uint8_t* body, size_t size, CChannelDatabase& db)
 {
     CByteReader in(body, size);
 
@@ -69,12 +107,8 @@ void ParseBody(const uint8_t* body, size_t size, CChannelDatabase& db)
     {
         parts.satelliteHeader = true;
         std::memcpy(db.satellites.header.data(), p, CSatelliteDataArray::kHeaderSize);
-        db.satellites.Reserve(CSatelliteDataArray::kSlots);
-        for (int i = 0; i < CSatelliteDataArray::kSlots; ++i)
-        {
-            if (const uint8_t* r = in.Read(CSatelliteData::kSize))
-                db.satellites.Add(std::make_unique<CSatelliteData>(r));
-        }
+        ReadRecords(in, db.satellites, CSatelliteDataArray::kSlots, CSatelliteData::kSize,
+                    [](const uint8_t* r, size_t) { return CSatelliteData(r); });
     }
 
     db.transponders.RemoveAllRecords();
@@ -84,12 +118,8 @@ void ParseBody(const uint8_t* body, size_t size, CChannelDatabase& db)
     {
         parts.transponderHeader = true;
         std::memcpy(db.transponders.header.data(), p, CTransponderDataArray::kHeaderSize);
-        db.transponders.Reserve(CTransponderDataArray::kSlots);
-        for (int i = 0; i < CTransponderDataArray::kSlots; ++i)
-        {
-            if (const uint8_t* r = in.Read(CTransponderData::kSize))
-                db.transponders.Add(std::make_unique<CTransponderData>(r));
-        }
+        ReadRecords(in, db.transponders, CTransponderDataArray::kSlots, CTransponderData::kSize,
+                    [](const uint8_t* r, size_t) { return CTransponderData(r); });
     }
     if (const uint8_t* p = in.Read(CTransponderDataArray::kReservedSize))
     {
@@ -98,38 +128,42 @@ void ParseBody(const uint8_t* body, size_t size, CChannelDatabase& db)
     }
 
     db.networks.RemoveAllRecords();
-    db.networks.Reserve(CNetworkDataArray::kSlots);
-    for (int k = 0; k < CNetworkDataArray::kSlots; ++k)
-    {
-        if (const uint8_t* r = in.Read(CNetworkData::kSize))
-            db.networks.Add(std::make_unique<CNetworkData>(r, k));
-    }
+    ReadRecords(in, db.networks, CNetworkDataArray::kSlots, CNetworkData::kSize,
+                [](const uint8_t* r, size_t k) { return CNetworkData(r, static_cast<int>(k)); });
 
+    std::vector<char> carries(static_cast<size_t>(db.transponders.GetCount()), 0);
     db.services.RemoveAllRecords();
     db.services.header.fill(0);
     if (const uint8_t* p = in.Read(CServiceDataArray::kHeaderSize))
     {
         parts.serviceHeader = true;
         std::memcpy(db.services.header.data(), p, CServiceDataArray::kHeaderSize);
-        db.services.Reserve(CServiceDataArray::kTvSlots + CServiceDataArray::kRadioSlotsReadable);
-        for (int i = 0; i < CServiceDataArray::kTvSlots; ++i)
-        {
-            if (const uint8_t* r = in.Read(CServiceData::kSize))
-                db.services.CreateServiceRecord(r, kTvList);
-        }
-        for (int i = 0; i < CServiceDataArray::kRadioSlotsReadable; ++i)
-        {
-            if (const uint8_t* r = in.Read(CServiceData::kSize))
-                db.services.CreateServiceRecord(r, kRadioList);
-        }
+        // The TV slots, then the radio slots: the place gives the list. What
+        // ComputeDerivedValues would find in passes over the table is found
+        // as each record is made: its channel number and whether its
+        // transponder carries a used service.
+        uint32_t numbers[2] = {1, 1};
+        const int transponders = db.transponders.GetCount();
+        ReadRecords(in, db.services, CServiceDataArray::kTvSlots + CServiceDataArray::kRadioSlotsReadable,
+                    CServiceData::kSize, [&](const uint8_t* r, size_t i) {
+                        CServiceData s(r, i < CServiceDataArray::kTvSlots ? kTvList : kRadioList);
+                        s.setChannelNumber(numbers[s.listKind]++);
+                        const int t = s.TransponderIndex();
+                        if (s.IsUsed() && t >= 0 && t < transponders)
+                            carries[static_cast<size_t>(t)] = 1;
+                        return s;
+                    });
     }
 
     db.bodyParts = parts;
     db.favouriteLists.RemoveAllRecords();
     db.favouriteLists.AddDefaultLists();
-    db.ComputeDerivedValues();
+    db.satellites.ComputeSatelliteActivity(db.transponders, carries);
+    db.satellites.IndexSatellites();
 }
 
+namespace
+{
 template <class Array> void AppendRecords(std::vector<uint8_t>& body, const Array& table)
 {
     for (const auto& r : table)
@@ -170,13 +204,13 @@ void LoadDatabase(const uint8_t* file, size_t size, CChannelDatabase& db)
 {
     CUnpacked unpacked = Unpack(file, size);
     db.header = unpacked.header;
-    ParseBody(unpacked.body.get(), unpacked.size, db);
+    LoadBody(unpacked.body, unpacked.size, db);
 }
 
 std::vector<uint8_t> UnpackBody(const uint8_t* file, size_t size)
 {
     CUnpacked unpacked = Unpack(file, size);
-    return std::vector<uint8_t>(unpacked.body.get(), unpacked.body.get() + unpacked.size);
+    return std::vector<uint8_t>(unpacked.body, unpacked.body + unpacked.size);
 }
 
 std::vector<uint8_t> BuildBody(const CChannelDatabase& db)

@@ -30,6 +30,10 @@ constexpr size_t kMaxFileSize = 32u << 20;
 // Fills `db` from a whole file image. Throws CArchiveException with cause 7
 // when the file is damaged or not a channel database; `db` is then unchanged.
 void LoadDatabase(const uint8_t* file, size_t size, CChannelDatabase& db);
+// Fills the tables of `db` from a body as it lies in the file once inflated,
+// as LoadDatabase does after the file's checks; the file header is left.
+// Never refuses: a short body gives short tables.
+void LoadBody(const uint8_t* body, size_t size, CChannelDatabase& db);
 // The body of `db` as it is written into the file (before compression).
 std::vector<uint8_t> BuildBody(const CChannelDatabase& db);
 // True when BuildBody(db) would give `body`; compares without building it

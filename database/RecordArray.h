@@ -9,8 +9,11 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <iterator>
 #include <memory>
+#include <new>
+#include <stdexcept>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -80,10 +83,38 @@ public:
         order.push_back(added);
         return added;
     }
+    // Appends `count` new records made together in a few allocations,
+    // record i as `make(i)` gives it. What a load does: blocks of records
+    // instead of an allocation and a map entry per slot.
+    template <class Make> void AddBlock(size_t count, Make make)
+    {
+        order.reserve(order.size() + count);
+        objects.reserve(objects.size() + count);
+        for (size_t done = 0; done < count;)
+        {
+            // Blocks small enough for the heap's free lists: a large one
+            // would be mapped afresh from the system, page by page, on
+            // every load.
+            const size_t n = std::min(count - done, kBlockRecords);
+            blocks.push_back(std::make_unique<CBlock>(n, static_cast<uint32_t>(objects.size())));
+            CBlock& block = *blocks.back();
+            byAddress.insert(std::upper_bound(byAddress.begin(), byAddress.end(), block.records,
+                                              BlockBefore),
+                             &block);
+            for (size_t i = 0; i < n; ++i)
+            {
+                T* made = new (block.records + i) T(make(done + i));
+                ++block.count;
+                order.push_back(made);
+                objects.push_back(made);
+            }
+            done += n;
+        }
+    }
     void Reserve(size_t count)
     {
         order.reserve(count);
-        owned.reserve(owned.size() + count);
+        objects.reserve(objects.size() + count);
     }
 
     // Empties the table. The record objects live on with the table.
@@ -136,21 +167,28 @@ public:
     // these numbers. A const table hands out const records only: windows
     // see the tables through the document's const database, and only the
     // change the document's edit path runs gets a writable one.
-    uint32_t ObjectNumber(const T* record) const { return numbers.at(record); }
+    // Throws std::out_of_range for a record the table does not own.
+    uint32_t ObjectNumber(const T* record) const
+    {
+        const uint32_t number = FindNumber(record);
+        if (number == kNotOwned)
+            throw std::out_of_range("not a record of this table");
+        return number;
+    }
     const T* ObjectByNumber(uint32_t number) const
     {
-        return number < owned.size() ? owned[number].get() : nullptr;
+        return number < objects.size() ? objects[number] : nullptr;
     }
     T* ObjectByNumber(uint32_t number)
     {
-        return number < owned.size() ? owned[number].get() : nullptr;
+        return number < objects.size() ? objects[number] : nullptr;
     }
     // The changeable record behind a record a window holds; null when this
     // table does not own it.
     T* Writable(const T* record)
     {
-        const auto found = numbers.find(record);
-        return found == numbers.end() ? nullptr : owned[found->second].get();
+        const uint32_t number = FindNumber(record);
+        return number == kNotOwned ? nullptr : objects[number];
     }
     // The table order, as const records over a const table.
     class ConstOrder
@@ -175,14 +213,69 @@ protected:
     T* Own(std::unique_ptr<T> record)
     {
         T* raw = record.get();
-        numbers.emplace(raw, static_cast<uint32_t>(owned.size()));
-        owned.push_back(std::move(record));
+        singleNumbers.emplace(raw, static_cast<uint32_t>(objects.size()));
+        objects.push_back(raw);
+        singles.push_back(std::move(record));
         return raw;
     }
 
     std::vector<T*> order;
 
 private:
-    std::vector<std::unique_ptr<T>> owned;
-    std::unordered_map<const T*, uint32_t> numbers;
+    static constexpr uint32_t kNotOwned = UINT32_MAX;
+    static constexpr size_t kBlockRecords = std::max<size_t>(1, (64u << 10) / sizeof(T));
+
+    // Records made together by AddBlock; they live as long as the block.
+    struct CBlock
+    {
+        CBlock(size_t capacity, uint32_t firstNumber)
+            : records(std::allocator<T>().allocate(capacity)), capacity(capacity),
+              firstNumber(firstNumber)
+        {
+        }
+        CBlock(const CBlock&) = delete;
+        CBlock& operator=(const CBlock&) = delete;
+        ~CBlock()
+        {
+            for (size_t i = 0; i < count; ++i)
+                records[i].~T();
+            std::allocator<T>().deallocate(records, capacity);
+        }
+        bool Holds(const T* record) const
+        {
+            return !std::less<const T*>()(record, records) &&
+                   std::less<const T*>()(record, records + count);
+        }
+
+        T* records;
+        size_t capacity;
+        size_t count = 0;
+        uint32_t firstNumber;
+    };
+
+    static bool BlockBefore(const T* record, const CBlock* block)
+    {
+        return std::less<const T*>()(record, block->records);
+    }
+    uint32_t FindNumber(const T* record) const
+    {
+        // The last block starting at or before the record may hold it.
+        const auto after =
+            std::upper_bound(byAddress.begin(), byAddress.end(), record, BlockBefore);
+        if (after != byAddress.begin() && (*(after - 1))->Holds(record))
+        {
+            const CBlock& block = **(after - 1);
+            return block.firstNumber + static_cast<uint32_t>(record - block.records);
+        }
+        const auto found = singleNumbers.find(record);
+        return found == singleNumbers.end() ? kNotOwned : found->second;
+    }
+
+    // Every owned object by its number, whether made alone or in a block.
+    std::vector<T*> objects;
+    std::vector<std::unique_ptr<CBlock>> blocks;
+    // The blocks in the order of their addresses, for FindNumber.
+    std::vector<const CBlock*> byAddress;
+    std::vector<std::unique_ptr<T>> singles;
+    std::unordered_map<const T*, uint32_t> singleNumbers;
 };

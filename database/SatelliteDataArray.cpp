@@ -74,8 +74,14 @@ void CSatelliteDataArray::ComputeSatelliteActivity(const CTransponderDataArray& 
         if (service->IsUsed() && t >= 0 && t < transponders.GetCount())
             carries[static_cast<size_t>(t)] = 1;
     }
-    // ... and which satellite each position identity belongs to: the first
-    // in table order, as everywhere else.
+    ComputeSatelliteActivity(transponders, carries);
+}
+
+void CSatelliteDataArray::ComputeSatelliteActivity(const CTransponderDataArray& transponders,
+                                                   const std::vector<char>& carries)
+{
+    // Which satellite each position identity belongs to: the first in
+    // table order, as everywhere else.
     std::vector<int> firstAt(2048, -1);
     for (int i = GetCount() - 1; i >= 0; --i)
         firstAt[static_cast<size_t>(PositionKey((*this)[i].position()))] = i;

@@ -5,6 +5,7 @@
 #include "database/SatelliteData.h"
 
 #include <array>
+#include <vector>
 #include <string>
 
 class CTransponderData;
@@ -30,6 +31,9 @@ public:
     // A satellite is active when one of its transponders carries a used service.
     void ComputeSatelliteActivity(const CTransponderDataArray& transponders,
                                   const CServiceDataArray& services);
+    // The same from a flag per transponder slot: it carries a used service.
+    void ComputeSatelliteActivity(const CTransponderDataArray& transponders,
+                                  const std::vector<char>& carries);
 
     std::array<uint8_t, kHeaderSize> header{};
 };

@@ -7,6 +7,7 @@
 #include "database/RecordText.h"
 #include "resources/BuiltinDatabase.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -121,14 +122,20 @@ void CheckTextForms(const CChannelDatabase& db)
     }
 }
 
-bool SameTables(const CChannelDatabase& a, const CChannelDatabase& b)
+bool SameTables(const CChannelDatabase& a, const CChannelDatabase& b, bool channelNumbers)
 {
     if (!SameBytes(a.satellites, b.satellites) || !SameBytes(a.transponders, b.transponders) ||
-        !SameBytes(a.networks, b.networks) || !SameBytes(a.services, b.services))
+        !SameBytes(a.networks, b.networks) || a.services.GetCount() != b.services.GetCount())
         return false;
+    // The channel number follows the name.
+    const size_t compared =
+        channelNumbers ? CServiceData::kSize : CServiceData::kNameOffset + CServiceData::kNameSize;
     for (int i = 0; i < a.services.GetCount(); ++i)
     {
-        if (a.services[i].listKind != b.services[i].listKind)
+        const CServiceData& sa = a.services[i];
+        const CServiceData& sb = b.services[i];
+        if (sa.listKind != sb.listKind ||
+            !std::equal(sa.bytes.begin(), sa.bytes.begin() + compared, sb.bytes.begin()))
             return false;
     }
     const CBodyParts& pa = a.bodyParts;
@@ -167,6 +174,15 @@ void CheckStoreLoadStore(CChannelDatabase& db)
     FUZZ_CHECK(SameTables(db, again), "the tables read back differ");
 }
 
+void CheckBodyRoundTrip(const CChannelDatabase& db)
+{
+    const std::vector<uint8_t> body = BuildBody(db);
+    CChannelDatabase again;
+    again.header = db.header;
+    LoadBody(body.data(), body.size(), again);
+    FUZZ_CHECK(SameTables(db, again, false), "the tables read back from the body differ");
+}
+
 void CheckListsInPlace(const CServiceDataArray& services)
 {
     for (int i = 0; i < services.GetCount(); ++i)
@@ -184,14 +200,15 @@ void CopyDatabase(const CChannelDatabase& from, CChannelDatabase& to)
     to.networks.RemoveAllRecords();
     to.services.RemoveAllRecords();
     to.favouriteLists.RemoveAllRecords();
-    for (int i = 0; i < from.satellites.GetCount(); ++i)
-        to.satellites.Add(std::make_unique<CSatelliteData>(from.satellites[i].bytes.data()));
-    for (int i = 0; i < from.transponders.GetCount(); ++i)
-        to.transponders.Add(std::make_unique<CTransponderData>(from.transponders[i].bytes.data()));
-    for (int i = 0; i < from.networks.GetCount(); ++i)
-        to.networks.Add(std::make_unique<CNetworkData>(from.networks[i].bytes.data(), i));
-    for (int i = 0; i < from.services.GetCount(); ++i)
-        to.services.CreateServiceRecord(from.services[i].bytes.data(), from.services[i].listKind);
+    // In blocks, as a load makes them: a copy per input must stay cheap.
+    to.satellites.AddBlock(static_cast<size_t>(from.satellites.GetCount()),
+                           [&](size_t i) { return from.satellites[static_cast<int>(i)]; });
+    to.transponders.AddBlock(static_cast<size_t>(from.transponders.GetCount()),
+                             [&](size_t i) { return from.transponders[static_cast<int>(i)]; });
+    to.networks.AddBlock(static_cast<size_t>(from.networks.GetCount()),
+                         [&](size_t i) { return from.networks[static_cast<int>(i)]; });
+    to.services.AddBlock(static_cast<size_t>(from.services.GetCount()),
+                         [&](size_t i) { return from.services[static_cast<int>(i)]; });
     to.favouriteLists.AddDefaultLists();
     to.header = from.header;
     to.satellites.header = from.satellites.header;

@@ -22,13 +22,19 @@ bool IsValidUtf8(const std::string& text);
 // Every text form of every used record (and of every network) is valid UTF-8.
 void CheckTextForms(const CChannelDatabase& db);
 
-// Same slot counts, stored bytes, list kinds, table headers and body parts.
-bool SameTables(const CChannelDatabase& a, const CChannelDatabase& b);
+// Same slot counts, stored bytes, list kinds, table headers and body parts;
+// without `channelNumbers`, the services' channel numbers (which a load
+// computes from the places) are left out.
+bool SameTables(const CChannelDatabase& a, const CChannelDatabase& b, bool channelNumbers = true);
 
 // Store, load and store again: the tables read back equal and the second
 // store writes the same body. A database too small or too noisy to store
 // may be refused, but only with the "cannot be stored" cause.
 void CheckStoreLoadStore(CChannelDatabase& db);
+
+// The same without the compression, which the load target covers: the body
+// built and loaded into fresh tables reads back equal, channel numbers aside.
+void CheckBodyRoundTrip(const CChannelDatabase& db);
 
 // Every service slot holds the list its place in the file gives it.
 void CheckListsInPlace(const CServiceDataArray& services);

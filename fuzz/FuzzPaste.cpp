@@ -128,9 +128,11 @@ void Paste(CChannelDatabase& db, const CClipboard& clip, int listKind)
         }
         FUZZ_CHECK(db.services.GetCount() == slots, "service slots");
         FUZZ_CHECK(db.transponders.GetCount() == transponderSlots, "transponder slots");
-        FUZZ_CHECK(UsedServices(db) == expectedUsed, "a used service was lost");
-        CheckListsInPlace(db.services);
     }
+    // Over the whole table once, after the last entry: a slot in the wrong
+    // list or a lost service stays so.
+    FUZZ_CHECK(UsedServices(db) == expectedUsed, "a used service was lost");
+    CheckListsInPlace(db.services);
 
     std::vector<const CServiceData*> present;
     for (int i = 0; i < db.services.GetCount(); ++i)

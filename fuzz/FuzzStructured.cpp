@@ -1,9 +1,12 @@
 // Structure-aware: the input is a list of edits of a real body (field
-// writes, copies, fills, table headers, resizing), and the result is packed
-// behind a correct header and checksum, so every input passes the file
-// checks and reaches the tables. Then: nothing read is lost or changed, the
-// texts are valid, store-load-store is stable, and removing unused
-// transponders keeps every service on its transponder.
+// writes, copies, fills, table headers, resizing), read into the tables.
+// Then: nothing read is lost or changed, the texts are valid, the body
+// reads back equal, and removing unused transponders keeps every service
+// on its transponder. A quarter of the inputs (flag bits 0x30 both set) go
+// the whole way: packed behind a correct header and checksum, loaded as a
+// file and stored, loaded and stored again. The others skip the
+// compression, which costs most of an input's time and is the load
+// target's to test.
 #include "FuzzChecks.h"
 
 #include "database/ArchiveError.h"
@@ -193,16 +196,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const uint8_t flags = in.Byte();
     std::vector<uint8_t> body = BaseBody(in);
     ApplyEdits(body, in);
-    const std::vector<uint8_t> file = Pack(body, (flags & 0x40) ? 100 : 0);
+    const bool packed = (flags & 0x30) == 0x30;
 
     CChannelDatabase db;
-    try
+    if (packed)
     {
-        LoadDatabase(file.data(), file.size(), db);
+        const std::vector<uint8_t> file = Pack(body, (flags & 0x40) ? 100 : 0);
+        try
+        {
+            LoadDatabase(file.data(), file.size(), db);
+        }
+        catch (const CArchiveException& e)
+        {
+            FUZZ_CHECK(false, std::string("a correctly packed body was refused: ") + e.what());
+        }
     }
-    catch (const CArchiveException& e)
+    else
     {
-        FUZZ_CHECK(false, std::string("a correctly packed body was refused: ") + e.what());
+        LoadBody(body.data(), body.size(), db);
     }
 
     // What was read is written back as it was, channel numbers aside; only
@@ -224,7 +235,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     FUZZ_CHECK(HasShortTables(db) == (written.size() < kBodySize), "short tables not told");
 
     CheckTextForms(db);
-    CheckStoreLoadStore(db);
+    if (packed)
+        CheckStoreLoadStore(db);
+    else
+        CheckBodyRoundTrip(db);
 
     if (flags & 0x80)
     {
@@ -246,7 +260,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                 FUZZ_CHECK(t && t->bytes == *was,
                            "service " + std::to_string(i) + " lost its transponder");
         }
-        CheckStoreLoadStore(db);
+        if (packed)
+            CheckStoreLoadStore(db);
+        else
+            CheckBodyRoundTrip(db);
     }
     return 0;
 }

@@ -108,6 +108,27 @@ TEST(ClipboardBlock, AChannelWithoutTransponderOrSatelliteTravelsWithZeroEntries
     EXPECT_EQ(target.services.CountUsedServices(kTvList), 3);
 }
 
+TEST(ClipboardPaste, AnEmptySlotInAForeignBlockIsNotPasted)
+{
+    CChannelDatabase source;
+    FillSource(source);
+    Bytes block = WriteClipboardBlock(source, Slots(source, {0, 1, 2}));
+    // The middle entry's service id, as an empty slot has it.
+    PutLe16(&block[4 + kEntry + 1 + 2], 0);
+
+    CChannelDatabase target;
+    FillTarget(target);
+    const CPasteOutcome outcome = Paste(target, block);
+    ASSERT_EQ(outcome.pasted.size(), 2u);
+    EXPECT_EQ(ServiceName(*outcome.pasted[0]), "One");
+    EXPECT_EQ(ServiceName(*outcome.pasted[1]), "Three");
+    EXPECT_EQ(outcome.incomplete, 1);
+    // No gap: the two used ones of the target and the two pasted, then empty slots.
+    EXPECT_EQ(target.services.CountUsedServices(kTvList), 4);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_TRUE(target.services[i].IsUsed()) << "slot " << i;
+}
+
 // A damaged or foreign block gives the complete entries that are there, or
 // nothing; under AddressSanitizer a read past the block fails here.
 TEST(ClipboardBlock, DamagedBlocksPasteOnlyTheirCompleteEntries)

@@ -4,6 +4,11 @@
 
 #include "database/ByteReader.h"
 #include "database/CountedStreams.h"
+#include "database/DatabaseFile.h"
+#include "resources/BuiltinDatabase.h"
+
+#include <algorithm>
+#include <stdexcept>
 
 #include <gtest/gtest.h>
 
@@ -11,6 +16,45 @@
 
 namespace
 {
+// Windows and undo hold record objects and their numbers across loads: a
+// load makes its records in blocks, a paste or a new service one by one,
+// and every object keeps its address and its number for the table's life.
+TEST(RecordArray, ObjectsKeepAddressAndNumberAcrossLoads)
+{
+    CChannelDatabase db;
+    LoadDatabase(BuiltinDatabaseData(), BuiltinDatabaseSize(), db);
+    std::vector<const CServiceData*> first(db.services.begin(), db.services.end());
+    ASSERT_EQ(first.size(), static_cast<size_t>(CServiceDataArray::kSlots));
+    const CServiceData* single = db.services.CreateNewService(kRadioList);
+    const uint32_t singleNumber = db.services.ObjectNumber(single);
+
+    LoadDatabase(BuiltinDatabaseData(), BuiltinDatabaseSize(), db);
+    std::vector<const CServiceData*> second(db.services.begin(), db.services.end());
+    std::vector<const CServiceData*> all = first;
+    all.push_back(single);
+    all.insert(all.end(), second.begin(), second.end());
+    std::vector<uint32_t> numbers;
+    for (const CServiceData* s : all)
+    {
+        const uint32_t n = db.services.ObjectNumber(s);
+        EXPECT_EQ(db.services.ObjectByNumber(n), s);
+        EXPECT_EQ(db.services.Writable(s), s);
+        numbers.push_back(n);
+    }
+    std::sort(numbers.begin(), numbers.end());
+    EXPECT_EQ(std::adjacent_find(numbers.begin(), numbers.end()), numbers.end())
+        << "two objects share a number";
+    EXPECT_EQ(db.services.ObjectNumber(single), singleNumber);
+    // The first load's objects are still whole: a window may still hold one.
+    EXPECT_EQ(first[3]->bytes, second[3]->bytes);
+    EXPECT_EQ(first[CServiceDataArray::kTvSlots]->listKind, kRadioList);
+
+    const CServiceData stranger;
+    EXPECT_EQ(db.services.Writable(&stranger), nullptr);
+    EXPECT_THROW(db.services.ObjectNumber(&stranger), std::out_of_range);
+    EXPECT_EQ(db.services.ObjectByNumber(static_cast<uint32_t>(all.size())), nullptr);
+}
+
 class FullTables : public ::testing::Test
 {
 protected:
