@@ -14,7 +14,7 @@ build/bin/quellorin9750-bench --benchmark_filter="$filter" --benchmark_out="$tmp
 packaging/windows/wine-run.sh build-windows/bin/quellorin9750-bench.exe --benchmark_filter="$filter" \
     --benchmark_out="$(winepath -w "$tmp/windows.csv" 2>/dev/null)" --benchmark_out_format=csv >/dev/null
 # name,iterations,real_time,cpu_time,time_unit,...
-awk -F, 'FNR == 1 { next }
+awk -F, '$1 == "name" || NF < 5 { next }
     FILENAME ~ /linux/ { linux[$1] = $3; unit[$1] = $5; next }
     ($1 in linux) && linux[$1] > 0 {
         printf "%-60s %12.3f %12.3f %s  %5.2f x\n", $1, linux[$1], $3, unit[$1], $3 / linux[$1] }' \
