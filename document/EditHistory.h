@@ -24,7 +24,12 @@ public:
     // The tables are in the state of the file now.
     void MarkSaved();
     // No state of the history is in a file (a restored earlier version).
-    void MarkNeverSaved() { savedReachable = false; }
+    // No saved state to lead back to: nor are its bytes.
+    void MarkNeverSaved()
+    {
+        savedReachable = false;
+        savedBody.clear();
+    }
     // Bytes the steps hold.
     size_t MemoryUse() const;
     // Takes effect with the next step.
@@ -32,6 +37,7 @@ public:
     // The tables' bytes as last read or saved: other steps may lead back to
     // the same bytes.
     void SetSavedBody(std::vector<uint8_t> body) { savedBody = std::move(body); }
+    // Empty when the tables were never saved.
     const std::vector<uint8_t>& SavedBody() const { return savedBody; }
 
 private:

@@ -595,7 +595,8 @@ void CQuellorin9750Doc::FollowHistory()
     // Modified when the bytes differ from the file's, however the steps
     // got there (a channel marked and unmarked again is no change). Away
     // from the saved step the bytes mostly differ early on.
-    Modify(History().IsDirty() && !BodyEquals(db, History().SavedBody()));
+    const std::vector<uint8_t>& saved = History().SavedBody();
+    Modify(History().IsDirty() && (saved.empty() || !BodyEquals(db, saved)));
 }
 
 void CQuellorin9750Doc::RemoveUnusedTranspondersAndUpdate()

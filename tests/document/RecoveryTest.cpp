@@ -179,6 +179,12 @@ TEST_F(Recovering, RestoresWhatACrashedRunLeftAsAModifiedDocumentOfItsFile)
     doc->WriteRecoveryNow();
     EXPECT_FALSE(Exists(left));
     EXPECT_TRUE(Exists(doc->RecoveryFile()));
+    // The restored tables were never saved: an edit undone leads back to
+    // them, not to a saved state.
+    Rename(*doc, "Undone");
+    ASSERT_TRUE(doc->Undo());
+    EXPECT_TRUE(doc->IsModified());
+    EXPECT_TRUE(Exists(doc->RecoveryFile()));
     // Save goes to the file it was of, without asking for a name.
     ASSERT_TRUE(doc->Save());
     std::ifstream in(std::string(path.utf8_str()), std::ios::binary);
