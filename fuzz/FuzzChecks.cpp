@@ -223,3 +223,17 @@ void LoadBuiltin(CChannelDatabase& db)
 {
     LoadDatabase(BuiltinDatabaseData(), BuiltinDatabaseSize(), db);
 }
+
+void MakeFull(CChannelDatabase& db)
+{
+    LoadBuiltin(db);
+    for (int i = 0; i < db.services.GetCount(); ++i)
+    {
+        CServiceData& s = db.services[i];
+        if (!s.IsUsed())
+        {
+            s.setServiceId(static_cast<uint16_t>(1 + i % 60000));
+            SetServiceName(s, "Full " + std::to_string(i));
+        }
+    }
+}

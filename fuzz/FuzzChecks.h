@@ -44,3 +44,6 @@ void CopyDatabase(const CChannelDatabase& from, CChannelDatabase& to);
 
 // The built-in database, loaded afresh.
 void LoadBuiltin(CChannelDatabase& db);
+
+// The built-in database with every empty service slot filled: both lists full.
+void MakeFull(CChannelDatabase& db);

@@ -58,21 +58,6 @@ template <class Table> bool SameRecords(const Table& a, const Table& b)
     return true;
 }
 
-// The built-in database with every empty service slot filled: both lists full.
-void MakeFull(CChannelDatabase& db)
-{
-    LoadBuiltin(db);
-    for (int i = 0; i < db.services.GetCount(); ++i)
-    {
-        CServiceData& s = db.services[i];
-        if (!s.IsUsed())
-        {
-            s.setServiceId(static_cast<uint16_t>(1 + i % 60000));
-            SetServiceName(s, "Full " + std::to_string(i));
-        }
-    }
-}
-
 int UsedServices(const CChannelDatabase& db)
 {
     return db.services.CountUsedServices(kTvList) + db.services.CountUsedServices(kRadioList);

@@ -39,21 +39,6 @@ struct CShape
     }
 };
 
-// The built-in database with every empty service slot filled: both lists full.
-void MakeFull(CChannelDatabase& db)
-{
-    LoadBuiltin(db);
-    for (int i = 0; i < db.services.GetCount(); ++i)
-    {
-        CServiceData& s = db.services[i];
-        if (!s.IsUsed())
-        {
-            s.setServiceId(static_cast<uint16_t>(1 + i % 60000));
-            SetServiceName(s, "Full " + std::to_string(i));
-        }
-    }
-}
-
 void PasteInto(const CChannelDatabase& pristine, const CClipboardEntries& entries,
                const uint8_t* request)
 {
