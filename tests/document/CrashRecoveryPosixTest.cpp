@@ -118,6 +118,14 @@ TEST_F(CrashRecovery, TheNextStartOffersAndRestoresWhatTheKilledEditorHadUnsaved
     ASSERT_NE(edited, UnpackBody(original.data(), original.size()));
 
     const CRecoveryFolder folder(JoinPath(JoinPath(JoinPath(scratch, "data"), "Quellorin9750"), "recovery"));
+    // A recovery file under its own name: while the write runs, the folder
+    // holds only its temporary file.
+    const auto written = [&folder] {
+        for (const std::string& entry : FolderEntries(folder.Folder()))
+            if (entry.size() > 7 && entry.compare(entry.size() - 7, 7, ".q9750r") == 0)
+                return true;
+        return false;
+    };
     // Now and then a virtual display refuses a new client: the editor then
     // ends at once and is started again.
     for (int attempt = 0; attempt < 3; ++attempt)
@@ -125,14 +133,14 @@ TEST_F(CrashRecovery, TheNextStartOffersAndRestoresWhatTheKilledEditorHadUnsaved
         StartEditor(file, ID_REMOVE_UNUSED_TRANSPONDERS);
         // Generous: a loaded machine may take long to start a window program.
         const auto until = std::chrono::steady_clock::now() + std::chrono::minutes(3);
-        while (FolderEntries(folder.Folder()).empty() && EditorRuns() && std::chrono::steady_clock::now() < until)
+        while (!written() && EditorRuns() && std::chrono::steady_clock::now() < until)
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        if (EditorRuns() || !FolderEntries(folder.Folder()).empty())
+        if (EditorRuns() || written())
             break;
         editor = -1;
     }
     ASSERT_TRUE(EditorRuns()) << "the editor ended by itself";
-    ASSERT_FALSE(FolderEntries(folder.Folder()).empty()) << "no recovery file was written";
+    ASSERT_TRUE(written()) << "no recovery file was written";
     ASSERT_EQ(kill(editor, SIGKILL), 0);
     int status = 0;
     ASSERT_EQ(waitpid(editor, &status, 0), editor);
