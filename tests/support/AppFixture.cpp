@@ -197,6 +197,12 @@ bool AppFixture::ClickRibbon(int id)
         // A collapsed panel shows its buttons in a pop-up.
         SendMouse(panel, wxEVT_LEFT_DOWN, wxPoint(panel->GetSize().x / 2, panel->GetSize().y / 2));
         Flush();
+        // On a busy machine the pop-up may show a little later.
+        for (int i = 0; i < 100 && !panel->GetExpandedPanel(); ++i)
+        {
+            wxMilliSleep(20);
+            Flush();
+        }
         if (!panel->GetExpandedPanel())
             return false;
     }
