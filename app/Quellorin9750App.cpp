@@ -29,6 +29,7 @@
 #include <wx/translation.h>
 
 #include <cerrno>
+#include <vector>
 
 wxIMPLEMENT_APP_NO_MAIN(CQuellorin9750App);
 
@@ -199,19 +200,30 @@ bool CQuellorin9750App::InitInstance()
 
 void CQuellorin9750App::RunTestCommand()
 {
-    // For the crash test only, which kills the program after an edit it
-    // cannot make from outside: QUELLORIN_TEST_COMMAND=<command id> runs
-    // that command once the program runs, as a click on it would.
+    // For the tests that drive the real program from outside (the crash
+    // test, the installed editor under wine): QUELLORIN_TEST_COMMAND=<id>[,<id>...]
+    // runs those commands in turn once the program runs, as clicks on them
+    // would.
     wxString text;
-    long command = 0;
-    if (!wxGetEnv("QUELLORIN_TEST_COMMAND", &text) || !text.ToLong(&command) || command <= 0)
+    if (!wxGetEnv("QUELLORIN_TEST_COMMAND", &text))
         return;
-    CallAfter([this, command] {
-        if (!mainFrame)
+    std::vector<int> commands;
+    for (const wxString& part : wxSplit(text, ','))
+    {
+        long command = 0;
+        if (!part.ToLong(&command) || command <= 0)
             return;
-        wxCommandEvent event(wxEVT_MENU, WindowIdOf(static_cast<int>(command)));
-        event.SetEventObject(mainFrame);
-        mainFrame->ProcessWindowEvent(event);
+        commands.push_back(static_cast<int>(command));
+    }
+    CallAfter([this, commands] {
+        for (int command : commands)
+        {
+            if (!mainFrame)
+                return;
+            wxCommandEvent event(wxEVT_MENU, WindowIdOf(command));
+            event.SetEventObject(mainFrame);
+            mainFrame->ProcessWindowEvent(event);
+        }
     });
 }
 

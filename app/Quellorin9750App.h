@@ -43,7 +43,8 @@ public:
     wxString fileToOpen;
 
 private:
-    // Runs the command QUELLORIN_TEST_COMMAND names, for the crash test.
+    // Runs the commands QUELLORIN_TEST_COMMAND names, for the tests that
+    // drive the real program.
     void RunTestCommand();
     void OnLanguage(wxCommandEvent& event);
     void OnUpdateLanguage(wxUpdateUIEvent& event);

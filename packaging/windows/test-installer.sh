@@ -40,6 +40,42 @@ reg_has() { # reg_has KEY [VALUE-TEXT]
 }
 unix_path() { win wine winepath -u "$1" && tr -d '\r' <"$tmp/out"; }
 
+# The installed editor as a user runs it: opened on a file with letters
+# beyond ASCII in its name, an edit, a save, and the saved file opened again.
+# The edit is "remove unused transponders" (the commands come in through
+# QUELLORIN_TEST_COMMAND); the installed command-line tool makes the same
+# edit on a copy, and both files must hold the same bytes.
+edit_save_reopen() { # edit_save_reopen WINDOWS-FOLDER UNIX-FOLDER
+    docs="$tmp/Dokumente"
+    mkdir -p "$docs"
+    file="Kanäle Ελλάδα.cdb"
+    win wine winepath -w "$docs"
+    wdocs=$(tr -d '\r' <"$tmp/out")
+    check "CLI writes the built-in database" win wine "$1\\quellorin9750-cli.exe" new "$wdocs\\start.cdb"
+    check "CLI makes the expected edit" win wine "$1\\quellorin9750-cli.exe" \
+        remove-unused-transponders "$wdocs\\start.cdb" "$wdocs\\expected.cdb" --no-backup
+    cp "$docs/start.cdb" "$docs/$file"
+    # Remove unused transponders, save, exit.
+    check "editor opens \"$file\", edits, saves and ends" \
+        env QUELLORIN_TEST_COMMAND=32822,57603,57665 timeout 180 xvfb-run -a sh "$tmp/run.sh" "$tmp/out" \
+        wine "$1\\quellorin9750.exe" "$wdocs\\$file"
+    check "the saved file holds the edit, byte for byte" cmp -s "$docs/$file" "$docs/expected.cdb"
+    backup=$(find "$tmp/wine" -path '*Quellorin9750*backups*' -name 'Kan*.bak' 2>/dev/null | head -1)
+    check "the file it replaced is kept as a backup" cmp -s "$backup" "$docs/start.cdb"
+    # Opened again, and closed: an error or a question would keep it open.
+    check "editor opens the saved file again and ends" \
+        env QUELLORIN_TEST_COMMAND=57665 timeout 180 xvfb-run -a sh "$tmp/run.sh" "$tmp/out" \
+        wine "$1\\quellorin9750.exe" "$wdocs\\$file"
+    if [ -n "${SHOT_DIR:-}" ]; then
+        # A picture of the reopened file, for the read-me.
+        xvfb-run -a -s "-screen 0 1280x800x24" sh -c '
+            wine "$1" "$2" >/dev/null 2>&1 &
+            sleep 12
+            import -window root "$3"
+            wineserver -k' shot "$1\\quellorin9750.exe" "$wdocs\\$file" "$SHOT_DIR/windows-editor.png" || true
+    fi
+}
+
 win wineboot -i || true
 
 for mode in CurrentUser AllUsers; do
@@ -70,6 +106,10 @@ for mode in CurrentUser AllUsers; do
     win wine cmd /c echo "$menu"
     menu=$(unix_path "$(tr -d '\r' <"$tmp/out")\\Microsoft\\Windows\\Start Menu\\Programs")
     check "Start-menu entry" test -f "$menu/Quellorin 9750.lnk"
+
+    if [ $mode = CurrentUser ]; then
+        edit_save_reopen "$location" "$dir"
+    fi
 
     win wine reg query "$uninstall" /v QuietUninstallString
     quiet=$(tr -d '\r' <"$tmp/out" | sed -n 's/.*QuietUninstallString *REG_SZ *//p')
