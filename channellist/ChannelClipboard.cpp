@@ -112,7 +112,9 @@ void CChannelClipboard::SelectRows(const std::vector<int>& rows)
 bool CChannelClipboard::CanCopy() const
 {
     const CQuellorin9750View* view = View();
-    return view && view->RowCount() > 0 && view->FirstSelectedRow() >= 0;
+    // The count, not the first selected row: the toolkit finds that by a
+    // walk over the rows, and this is asked on every idle.
+    return view && view->RowCount() > 0 && view->RowsWindow().SelectedCount() > 0;
 }
 
 bool CChannelClipboard::CanCut() const

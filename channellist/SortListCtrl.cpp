@@ -158,6 +158,10 @@ void CSortListCtrl::RefreshRows(long from, long to)
 
 long CSortListCtrl::NextSelected(long row) const
 {
+    // With nothing selected the toolkit's search still visits every row,
+    // and the commands' update handlers ask on every idle.
+    if (GetSelectedItemCount() == 0)
+        return -1;
     return GetNextItem(row, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
 }
 

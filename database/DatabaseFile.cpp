@@ -3,9 +3,10 @@
 
 #include "database/ArchiveError.h"
 #include "database/ByteReader.h"
+#include "database/Adler32.h"
 #include "database/ChannelDatabase.h"
+#include "database/ZlibData.h"
 
-#include <zlib.h>
 
 #include <algorithm>
 #include <cstring>
@@ -51,7 +52,7 @@ CUnpacked Unpack(const uint8_t* file, size_t size)
     const uint8_t* stream = file + CHeaderData::kSize;
     if (streamSize != out.header.packedLength)
         Refuse("the file length does not match the length in its header");
-    const uLong checksum = adler32(adler32(0L, Z_NULL, 0), stream, static_cast<uInt>(streamSize));
+    const uint32_t checksum = Adler32(stream, streamSize);
     if (out.header.unpackedLength > DatabaseLayout::kMaxUnpackedLength)
         Refuse("the header claims an impossible body length");
     try
@@ -70,8 +71,8 @@ CUnpacked Unpack(const uint8_t* file, size_t size)
     {
         Refuse("not enough memory to unpack the file");
     }
-    uLongf bodySize = out.header.unpackedLength;
-    if (uncompress(out.body, &bodySize, stream, static_cast<uLong>(streamSize)) != Z_OK)
+    size_t bodySize = 0;
+    if (!InflateZlib(stream, streamSize, out.body, out.header.unpackedLength, bodySize))
         Refuse("the compressed data is damaged");
     if (checksum != out.header.checksum)
         Refuse("the checksum does not match");
@@ -272,8 +273,8 @@ std::vector<uint8_t> PackBody(CHeaderData& header, const std::vector<uint8_t>& b
     // touch all 1.2 MB first.
     const size_t capacity = body.size() + 1024;
     std::unique_ptr<uint8_t[]> packedBytes(new uint8_t[capacity]);
-    uLongf packed = static_cast<uLongf>(capacity);
-    if (compress2(packedBytes.get(), &packed, body.data(), static_cast<uLong>(body.size()), 6) != Z_OK)
+    size_t packed = 0;
+    if (!DeflateZlib(body.data(), body.size(), 6, packedBytes.get(), capacity, packed))
         throw CArchiveException(CArchiveException::none, "the tables could not be compressed");
     if (packed >= body.size())
         throw CArchiveException(CArchiveException::none,
@@ -281,8 +282,7 @@ std::vector<uint8_t> PackBody(CHeaderData& header, const std::vector<uint8_t>& b
 
     header.packedLength = static_cast<uint32_t>(packed);
     header.unpackedLength = static_cast<uint32_t>(body.size());
-    header.checksum = static_cast<uint32_t>(
-        adler32(adler32(0L, Z_NULL, 0), packedBytes.get(), static_cast<uInt>(packed)));
+    header.checksum = Adler32(packedBytes.get(), packed);
     std::vector<uint8_t> file(CHeaderData::kSize + packed);
     header.Write(file.data());
     std::memcpy(file.data() + CHeaderData::kSize, packedBytes.get(), packed);

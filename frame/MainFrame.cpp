@@ -345,8 +345,13 @@ void CMainFrame::ShowAndActivatePane(wxWindow* pane)
     wxAuiPaneInfo& info = dockManager.GetPane(pane);
     if (!info.IsOk())
         return;
-    info.Show();
-    dockManager.Update();
+    // A new layout draws the whole main window at once: only for a pane
+    // that was hidden.
+    if (!info.IsShown())
+    {
+        info.Show();
+        dockManager.Update();
+    }
     pane->SetFocus();
 }
 

@@ -10,6 +10,7 @@
 #include <wx/settings.h>
 #include <wx/stattext.h>
 #include <wx/valtext.h>
+#include <wx/wupdlock.h>
 
 #include <algorithm>
 
@@ -267,6 +268,8 @@ uint16_t CPaneFrame::LeadingNumber(const wxString& text)
 
 void CPaneFrame::RestoreBuiltValues()
 {
+    // Unfrozen, every value set draws the whole window at once.
+    wxWindowUpdateLocker frozen(grid);
     for (auto& [property, value] : builtValues)
         property->SetValue(value);
     grid->ClearModifiedStatus();

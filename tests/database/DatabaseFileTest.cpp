@@ -182,6 +182,13 @@ TEST(DatabaseFile, DamagedAndForeignFilesAreRefused)
         PutLe32(&f[12], 0);
         cases.push_back({"right stream, wrong checksum", f});
     }
+    {
+        // The file's checksum fits the stream, zlib's own trailer does not.
+        std::vector<uint8_t> f = Pack(std::vector<uint8_t>(5000, 0x20));
+        f.back() ^= 0x01;
+        PutLe32(&f[12], static_cast<uint32_t>(adler32(1, f.data() + 16, static_cast<uInt>(f.size() - 16))));
+        cases.push_back({"right checksum, stream's own check wrong", f});
+    }
 
     for (const Case& c : cases)
     {
