@@ -6,9 +6,9 @@
 #include "database/RecordText.h"
 
 #include <algorithm>
+#include <tuple>
 #include <utility>
 #include <vector>
-#include <tuple>
 
 namespace
 {
