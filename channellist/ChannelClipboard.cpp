@@ -165,8 +165,7 @@ void CChannelClipboard::Cut()
     doc->Edit(
         ResourceString(IDS_STEP_CUT),
         [&services, renumber](CChannelDatabase& db) {
-            for (auto s = services.rbegin(); s != services.rend(); ++s)
-                db.services.DeleteService(*s);
+            db.services.DeleteServices({services.rbegin(), services.rend()});
             if (renumber)
                 db.services.RenumberServices();
         },

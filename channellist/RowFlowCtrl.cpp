@@ -6,6 +6,7 @@
 #include "channellist/RowsDrag.h"
 #include "document/AppSettings.h"
 #include "document/Settings.h"
+#include "ui/ClassicScrollBars.h"
 
 #include <wx/arrstr.h>
 #include <wx/config.h>
@@ -36,6 +37,7 @@ CRowFlowCtrl::CRowFlowCtrl(wxWindow* parent, CListOwner& owner, Flow flow, int e
     favouritesText = Settings().favouritesTextColor;
     favouritesBack = Settings().favouritesBackColor;
     SetBackgroundStyle(wxBG_STYLE_PAINT);
+    UseClassicScrollBars(*this);
     const int lineHeight = GetCharHeight() + 6;
     switch (flow)
     {

@@ -9,6 +9,7 @@
 #include "channellist/RowsDrag.h"
 #include "document/AppSettings.h"
 #include "document/Settings.h"
+#include "ui/ClassicScrollBars.h"
 
 #include <wx/config.h>
 #include <wx/dcbuffer.h>
@@ -27,6 +28,7 @@ CSortListCtrl::CSortListCtrl(wxWindow* parent, CListOwner& owner)
     dropAttr.SetTextColour(wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHTTEXT));
     dropAttr.SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHT));
     SetDoubleBuffered(true);
+    UseClassicScrollBars(*this);
     ApplyColours();
 
     const CListInnerWindows inner = FindListInnerWindows(*this);

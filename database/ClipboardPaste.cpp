@@ -6,13 +6,72 @@
 #include "database/RecordText.h"
 
 #include <algorithm>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 namespace
 {
+// Where the record at `index` stands after the record at `from` moved to `to`.
+int Shifted(int index, int from, int to)
+{
+    if (index == from)
+        return to;
+    if (from > to && index >= to && index < from)
+        return index + 1;
+    if (from < to && index > from && index <= to)
+        return index - 1;
+    return index;
+}
+
 bool SameList(int a, int b)
 {
     return (a != kRadioList) == (b != kRadioList);
 }
+
+// A transponder as a clipboard entry names it: position, west, frequency,
+// vertical, symbol rate.
+using CTransponderKey = std::tuple<int, bool, int, bool, int>;
+
+// FindTransponder for many entries: the table sorted once by what an entry
+// names, instead of a walk over some thousands of transponders per entry.
+class CTransponderIndex
+{
+public:
+    explicit CTransponderIndex(const CTransponderDataArray& table) : table(table) {}
+
+    // The first transponder of the table that matches, or -1.
+    int Find(const CTransponderKey& key)
+    {
+        if (!made)
+            Make();
+        const auto found = std::lower_bound(sorted.begin(), sorted.end(), std::make_pair(key, 0));
+        return found != sorted.end() && found->first == key ? found->second : -1;
+    }
+    // The table changed its order.
+    void Forget() { made = false; }
+
+private:
+    void Make()
+    {
+        sorted.clear();
+        sorted.reserve(static_cast<size_t>(table.GetCount()));
+        for (int i = 0; i < table.GetCount(); ++i)
+        {
+            const CTransponderData& t = table[i];
+            sorted.emplace_back(CTransponderKey(t.positionTenths(), t.westFlag(), t.frequency(),
+                                                t.vertical(), t.symbolRate()),
+                                i);
+        }
+        // Equal keys stay in table order: the first is found.
+        std::sort(sorted.begin(), sorted.end());
+        made = true;
+    }
+
+    const CTransponderDataArray& table;
+    std::vector<std::pair<CTransponderKey, int>> sorted;
+    bool made = false;
+};
 
 // The highest transponder index a service's 12-bit reference can name.
 constexpr int kLastReferableTransponder = 0xFFF - 1;
@@ -34,8 +93,10 @@ public:
             used += services[i].IsUsed() ? 1 : 0;
     }
 
-    // Null, with nothing changed, when the list has no empty slot.
-    CServiceData* Add(const CServiceData& source)
+    // Null, with nothing changed, when the list has no empty slot. `at`
+    // gets the index the copy went to, and `tracked` (an index of the
+    // table) follows the record that stood there.
+    CServiceData* Add(const CServiceData& source, int& at, int& tracked)
     {
         if (services.GetCount() != CServiceDataArray::kSlots)
             return nullptr;
@@ -47,7 +108,8 @@ public:
         CServiceData* record = services.GetAt(room);
         record->bytes = source.bytes;
         record->listKind = kind;
-        services.MoveRecord(record, first + used);
+        at = services.MoveAt(room, first + used);
+        tracked = Shifted(tracked, room, at);
         ++used;
         return record;
     }
@@ -86,10 +148,12 @@ CPasteOutcome PasteEntries(CChannelDatabase& db, const CClipboardEntries& entrie
         return outcome;
     }
     const CServiceData* before = request.before;
-    if (before && (!before->IsUsed() || !db.services.Contains(before)))
+    int beforeAt = before ? db.services.IndexOf(before) : -1;
+    if (before && (!before->IsUsed() || beforeAt < 0))
         before = nullptr;
     // Only entries of the window's list are pasted.
     CListAdder list(db.services, request.listKind);
+    CTransponderIndex transponders(db.transponders);
 
     // From the last entry to the first, each one before the one pasted
     // last: they end up in clipboard order.
@@ -128,11 +192,13 @@ CPasteOutcome PasteEntries(CChannelDatabase& db, const CClipboardEntries& entrie
             ++outcome.noServiceSlot;
             continue;
         }
-        int t = db.transponders.FindTransponder(satellite.positionTenths(), satellite.westFlag(),
-                                                transponder.frequency(), transponder.vertical(),
-                                                transponder.symbolRate());
+        int t = transponders.Find(CTransponderKey(satellite.positionTenths(), satellite.westFlag(),
+                                                  transponder.frequency(), transponder.vertical(),
+                                                  transponder.symbolRate()));
         if (t < 0)
         {
+            // A transponder made takes a free slot's place: the others move.
+            transponders.Forget();
             const CTransponderData* made = db.transponders.CreateTransponder(
                 satellite.positionTenths(), satellite.westFlag(), transponder.frequency(),
                 transponder.vertical(), transponder.symbolRate());
@@ -150,15 +216,20 @@ CPasteOutcome PasteEntries(CChannelDatabase& db, const CClipboardEntries& entrie
         copy.setTransponderIndex(t);
         if (request.clearFavourites)
             copy.setFavourites(static_cast<uint8_t>(copy.favourites() & 0xF0));
-        CServiceData* added = list.Add(copy);
+        int addedAt = -1;
+        CServiceData* added = list.Add(copy, addedAt, beforeAt);
         if (!added)
         {
             ++outcome.noServiceSlot;
             continue;
         }
+        // Each copy goes right before the one pasted last, whose place is
+        // followed rather than looked for: a thousand entries would walk
+        // the table a thousand times.
         if (before && SameList(before->listKind, added->listKind))
-            db.services.MoveRecord(added, db.services.IndexOf(before));
+            addedAt = db.services.MoveAt(addedAt, beforeAt);
         before = added;
+        beforeAt = addedAt;
         outcome.pasted.push_back(added);
     }
     std::reverse(outcome.pasted.begin(), outcome.pasted.end());

@@ -8,7 +8,6 @@
 #include <cstring>
 #include <new>
 #include <stdexcept>
-#include <unordered_map>
 
 namespace
 {
@@ -100,10 +99,14 @@ void PutU32(std::vector<uint8_t>& out, uint32_t value)
 
 // Runs of bytes that differ between two images, as (offset, length, a xor b)
 // with runs closer than a few bytes joined; images are shorter than 256.
-void PutDifference(std::vector<uint8_t>& out, const uint8_t* a, const uint8_t* b, size_t size)
+// Written into a buffer of the largest size first, then added at once.
+void PutDifference(std::vector<uint8_t>& changes, const uint8_t* a, const uint8_t* b, size_t size)
 {
-    const size_t countAt = out.size();
-    out.push_back(0);
+    // The run count, then at most three bytes per byte of the image.
+    uint8_t buffer[1 + 3 * 256];
+    uint8_t& runs = buffer[0];
+    runs = 0;
+    uint8_t* out = buffer + 1;
     size_t i = 0;
     while (i < size)
     {
@@ -117,18 +120,20 @@ void PutDifference(std::vector<uint8_t>& out, const uint8_t* a, const uint8_t* b
             gap = a[end] == b[end] ? gap + 1 : 0;
         while (end > i && a[end - 1] == b[end - 1])
             --end;
-        out.push_back(static_cast<uint8_t>(i));
-        out.push_back(static_cast<uint8_t>(end - i));
+        *out++ = static_cast<uint8_t>(i);
+        *out++ = static_cast<uint8_t>(end - i);
         for (size_t k = i; k < end; ++k)
-            out.push_back(static_cast<uint8_t>(a[k] ^ b[k]));
-        ++out[countAt];
+            *out++ = static_cast<uint8_t>(a[k] ^ b[k]);
+        ++runs;
         i = end;
     }
+    changes.insert(changes.end(), buffer, out);
 }
 
 template <class T>
 CDatabaseDelta::Slice Diff(const TableImage<T>& before, const CRecordArray<T>& table)
 {
+    static_assert(kStride<T> < 256, "PutDifference writes offsets and lengths in a byte");
     const TableImage<T> after = ImageOf(table);
     const size_t nb = before.order.size();
     const size_t na = after.order.size();
@@ -150,34 +155,36 @@ CDatabaseDelta::Slice Diff(const TableImage<T>& before, const CRecordArray<T>& t
     if (beforeCount == 0 && afterCount == 0)
         return slice;
 
-    // Where each record of the changed range stands after the edit.
-    std::unordered_map<const T*, size_t> afterAt;
-    afterAt.reserve(afterCount);
+    // Where each record of the changed range stands after the edit, and
+    // which stood in it before, by object number: a delete of a thousand
+    // rows shifts some ten thousand records.
+    constexpr size_t kNowhere = SIZE_MAX;
+    std::vector<size_t> afterAt(table.ObjectCount(), kNowhere);
     slice.afterOrder.reserve(afterCount);
     for (size_t i = prefix; i < prefix + afterCount; ++i)
     {
-        afterAt.emplace(after.order[i], i);
-        slice.afterOrder.push_back(table.ObjectNumber(after.order[i]));
+        const uint32_t number = table.ObjectNumber(after.order[i]);
+        afterAt[number] = i;
+        slice.afterOrder.push_back(number);
     }
     slice.beforeOrder.reserve(beforeCount);
-    std::unordered_map<const T*, bool> inBefore;
-    inBefore.reserve(beforeCount);
+    std::vector<bool> inBefore(table.ObjectCount(), false);
     for (size_t i = prefix; i < prefix + beforeCount; ++i)
     {
         const T* record = before.order[i];
         const uint32_t number = table.ObjectNumber(record);
         slice.beforeOrder.push_back(number);
-        inBefore.emplace(record, true);
+        inBefore[number] = true;
         const uint8_t* then = &before.slots[i * kStride<T>];
-        const auto found = afterAt.find(record);
-        if (found == afterAt.end())
+        const size_t found = afterAt[number];
+        if (found == kNowhere)
         {
             PutU32(slice.changes, number);
             slice.changes.push_back(kBeforeImage);
             slice.changes.insert(slice.changes.end(), then, then + kStride<T>);
             continue;
         }
-        const uint8_t* now = &after.slots[found->second * kStride<T>];
+        const uint8_t* now = &after.slots[found * kStride<T>];
         if (std::memcmp(then, now, kStride<T>) == 0)
             continue;
         PutU32(slice.changes, number);
@@ -186,9 +193,10 @@ CDatabaseDelta::Slice Diff(const TableImage<T>& before, const CRecordArray<T>& t
     }
     for (size_t i = prefix; i < prefix + afterCount; ++i)
     {
-        if (inBefore.count(after.order[i]))
+        const uint32_t number = slice.afterOrder[i - prefix];
+        if (inBefore[number])
             continue;
-        PutU32(slice.changes, table.ObjectNumber(after.order[i]));
+        PutU32(slice.changes, number);
         slice.changes.push_back(kAfterImage);
         const uint8_t* now = &after.slots[i * kStride<T>];
         slice.changes.insert(slice.changes.end(), now, now + kStride<T>);

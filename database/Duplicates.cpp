@@ -104,15 +104,16 @@ std::vector<CDuplicateGroup> FindDuplicates(const CChannelDatabase& db)
 
 int RemoveDuplicates(CChannelDatabase& db, const std::vector<CDuplicateGroup>& groups)
 {
-    int removed = 0;
+    std::vector<const CServiceData*> others;
     for (const CDuplicateGroup& g : groups)
     {
         for (size_t m = 0; m < g.members.size(); ++m)
         {
             if (m != g.kept)
-                removed += db.services.DeleteService(g.members[m]);
+                others.push_back(g.members[m]);
         }
     }
+    const int removed = db.services.DeleteServices(others);
     if (removed > 0)
         db.services.RenumberServices();
     return removed;

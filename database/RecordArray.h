@@ -140,7 +140,15 @@ public:
     int MoveRecord(const T* record, int target)
     {
         const int old = IndexOf(record);
-        if (old < 0)
+        if (old >= 0)
+            MoveAt(old, target);
+        return old;
+    }
+    // The same for the record at index `old`, whose place the caller knows
+    // (no search). Returns the index it went to.
+    int MoveAt(int old, int target)
+    {
+        if (!InRange(old))
             return -1;
         target = std::clamp(target, 0, GetCount() - 1);
         // Shift the records between the two places by one instead of an
@@ -149,7 +157,7 @@ public:
             std::rotate(order.begin() + old, order.begin() + old + 1, order.begin() + target + 1);
         else if (target < old)
             std::rotate(order.begin() + target, order.begin() + old, order.begin() + old + 1);
-        return old;
+        return target;
     }
 
     // Moves p to the index a had: after a when p stood before it, before a
@@ -175,6 +183,8 @@ public:
             throw std::out_of_range("not a record of this table");
         return number;
     }
+    // How many record objects the table owns: the object numbers run below.
+    size_t ObjectCount() const { return objects.size(); }
     const T* ObjectByNumber(uint32_t number) const
     {
         return number < objects.size() ? objects[number] : nullptr;

@@ -46,6 +46,66 @@ int CServiceDataArray::DeleteService(const CServiceData* record)
     return 1;
 }
 
+int CServiceDataArray::DeleteServices(const std::vector<const CServiceData*>& records)
+{
+    // Where each record stands, by its object number; -1 for none.
+    const int count = GetCount();
+    std::vector<int> at(ObjectCount(), -1);
+    for (int i = 0; i < count; ++i)
+        at[ObjectNumber(order[static_cast<size_t>(i)])] = i;
+
+    // One call after another leaves each record where its last call put it:
+    // the records taken by their last naming, then in the order named.
+    int found = 0;
+    std::vector<char> taken(at.size(), 0);
+    std::vector<CServiceData*> emptied;
+    for (auto r = records.rbegin(); r != records.rend(); ++r)
+    {
+        CServiceData* record = Writable(*r);
+        if (!record)
+            continue;
+        const uint32_t number = ObjectNumber(record);
+        if (at[number] < 0)
+            continue;
+        ++found;
+        if (!taken[number])
+        {
+            taken[number] = 1;
+            emptied.push_back(record);
+        }
+    }
+    if (emptied.empty())
+        return found;
+    std::reverse(emptied.begin(), emptied.end());
+
+    // Each list: the records kept, in their order, then its emptied slots.
+    const int tvEnd = std::min(kTvSlots, count);
+    std::vector<CServiceData*> result;
+    result.reserve(order.size());
+    auto list = [&](int from, int to)
+    {
+        for (int i = from; i < to; ++i)
+        {
+            CServiceData* record = order[static_cast<size_t>(i)];
+            if (!taken[ObjectNumber(record)])
+                result.push_back(record);
+        }
+        for (CServiceData* record : emptied)
+        {
+            const int was = at[ObjectNumber(record)];
+            if (was >= from && was < to)
+            {
+                record->bytes.fill(0);
+                result.push_back(record);
+            }
+        }
+    };
+    list(0, tvEnd);
+    list(tvEnd, count);
+    order = std::move(result);
+    return found;
+}
+
 int CServiceDataArray::ServiceOrdinal(const CServiceData* record, int listKind) const
 {
     int ordinal = 0;

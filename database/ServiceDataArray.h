@@ -27,6 +27,10 @@ public:
     // Replaces the record by an empty slot at the end of its list; 1 when
     // it was in the table, else 0. The record's object is that empty slot.
     int DeleteService(const CServiceData* record);
+    // DeleteService on each record in turn, in one pass over the table:
+    // the empty slots end their lists in the order the records were last
+    // named. Returns how many of the calls found their record.
+    int DeleteServices(const std::vector<const CServiceData*>& records);
     // 1-based place among the used services of the list, or kNoOrdinal.
     int ServiceOrdinal(const CServiceData* record, int listKind) const;
     // ServiceOrdinal of every slot, in one pass over the table.

@@ -4,6 +4,7 @@
 #include "database/ChannelDatabase.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 namespace
 {
@@ -16,13 +17,17 @@ CServiceData* Held(CChannelDatabase& db, const CServiceData* service)
 
 int DeleteServices(CChannelDatabase& db, const std::vector<const CServiceData*>& services)
 {
-    int deleted = 0;
+    // A service named again is an empty slot by then, and passed over.
+    std::vector<const CServiceData*> used;
+    used.reserve(services.size());
+    std::unordered_set<const CServiceData*> seen;
     for (const CServiceData* service : services)
     {
-        if (CServiceData* s = Held(db, service); s && s->IsUsed())
-            deleted += db.services.DeleteService(s);
+        const CServiceData* s = service ? db.services.Writable(service) : nullptr;
+        if (s && s->IsUsed() && seen.insert(s).second)
+            used.push_back(s);
     }
-    return deleted;
+    return db.services.DeleteServices(used);
 }
 
 void SetFavouriteMember(CChannelDatabase& db, const CServiceData* service, int list, bool member)

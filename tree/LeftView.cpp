@@ -14,6 +14,7 @@
 #include "document/ViewRequests.h"
 #include "languages/ResourceIds.h"
 #include "languages/Resources.h"
+#include "ui/ClassicScrollBars.h"
 #include "ui/OptionsEvents.h"
 #include "tree/SatelliteTreeLabel.h"
 #include "tree/TreeNodeData.h"
@@ -78,6 +79,7 @@ wxWindow* CLeftView::CreateTree(wxWindow* parent)
     // Labels are never edited in place, so the tree has no editing style.
     tree = new CSortableTree(parent, wxTR_HAS_BUTTONS | wxTR_LINES_AT_ROOT | wxTR_HIDE_ROOT |
                                          wxTR_SINGLE | wxTR_FULL_ROW_HIGHLIGHT);
+    UseClassicScrollBars(*tree);
     const CAppSettings& settings = Settings();
     tree->SetBackgroundColour(settings.treeBackColor);
     tree->SetForegroundColour(settings.treeTextColor);

@@ -252,6 +252,9 @@ TEST(ClipboardPaste, PlacesEntriesAsAddingThemOneByOneWould)
     const Case cases[] = {
         {"before a channel", {0, 1, 2}, kTvList, 1},
         {"after the list", {2, 0}, kTvList, -1},
+        // The copies come in right behind the used channels, before the
+        // hole's one: it moves on under them.
+        {"before the channel after the hole", {0, 1, 2}, kTvList, 3},
         {"radio, before a channel", {kFirstRadio + 1, kFirstRadio}, kRadioList, kFirstRadio + 3},
     };
     for (const Case& c : cases)

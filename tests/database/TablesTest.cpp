@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -132,6 +133,61 @@ TEST_F(FullTables, DeleteRadioServiceLeavesEmptySlotAtTableEnd)
     const CServiceData& last = db.services[CServiceDataArray::kSlots - 1];
     EXPECT_FALSE(last.IsUsed());
     EXPECT_EQ(last.listKind, kRadioList);
+}
+
+// Many deleted at once (a delete of 1,000 selected rows) leave the table as
+// deleting them one after another would, the records named in any order,
+// twice, empty already or not in the table at all.
+TEST(DeleteServices, ManyAtOnceLeaveTheTableAsOneByOne)
+{
+    constexpr int kTv = CServiceDataArray::kTvSlots;
+    constexpr int kOutside = -1;
+    const std::vector<std::vector<int>> cases = {
+        {5},
+        {0, 9999},
+        {7, 3, 120, 2},                       // rows sorted otherwise than the table
+        {kTv, kTv + 3, 14998},                // radio only
+        {9998, kTv, 4, kTv + 1, 9999},        // both lists, mixed
+        {3, 7, 3, 8},                         // named twice
+        {40, 9995, 9997},                     // empty slots
+        {kOutside, 12, kOutside},
+    };
+    for (const std::vector<int>& slots : cases)
+    {
+        CChannelDatabase one;
+        CChannelDatabase all;
+        for (CChannelDatabase* db : {&one, &all})
+        {
+            db->CreateEmptyLayout();
+            for (int slot = 0; slot < CServiceDataArray::kSlots; slot += slot < 200 ? 1 : 37)
+            {
+                if (slot != 40)
+                    MakeService(*db, slot, static_cast<uint16_t>(slot + 1), 0, "S" + std::to_string(slot));
+            }
+        }
+        CServiceData stranger;
+        auto named = [&slots, &stranger](CChannelDatabase& db)
+        {
+            std::vector<const CServiceData*> records;
+            for (int slot : slots)
+                records.push_back(slot == kOutside ? &stranger : db.services.GetAt(slot));
+            return records;
+        };
+        int oneByOne = 0;
+        for (const CServiceData* s : named(one))
+            oneByOne += one.services.DeleteService(s);
+        EXPECT_EQ(all.services.DeleteServices(named(all)), oneByOne);
+
+        ASSERT_EQ(one.services.GetCount(), all.services.GetCount());
+        for (int i = 0; i < one.services.GetCount(); ++i)
+        {
+            ASSERT_EQ(one.services.ObjectNumber(one.services.GetAt(i)),
+                      all.services.ObjectNumber(all.services.GetAt(i)))
+                << "slot " << i << " after deleting " << ::testing::PrintToString(slots);
+            ASSERT_EQ(one.services[i].bytes, all.services[i].bytes) << i;
+            ASSERT_EQ(one.services[i].listKind, all.services[i].listKind) << i;
+        }
+    }
 }
 
 TEST_F(FullTables, OrdinalsCountsAndNumbers)
