@@ -73,6 +73,7 @@ cp build-windows/bin/quellorin9750.exe build-windows/bin/quellorin9750-cli.exe "
 $triplet-strip "$stage"/*.exe
 cp build-windows/bin/quellorin9750*.xrc "$stage/"
 cp -r build-windows/bin/quellorin9750-images "$stage/"
+cp -r build-windows/bin/locale "$stage/"
 # The options sheet links to the read-me beside the program.
 cp README.md "$stage/"
 mkdir -p dist
