@@ -256,6 +256,9 @@ bool CQuellorin9750App::LoadToolkitTranslations()
         wxTranslations::Set(nullptr); // the toolkit's own English texts
         return true;
     }
+    // Windows has no copy of them in the system: its package carries them
+    // in "locale" beside the program.
+    wxFileTranslationsLoader::AddCatalogLookupPathPrefix(wxPathOnly(executablePath) + "/locale");
     auto* translations = new wxTranslations;
     translations->SetLanguage(language.toolkitCatalog);
     if (!translations->AddStdCatalog())

@@ -3,6 +3,8 @@
 // native Windows list draws its rows itself and keeps its header native.
 #pragma once
 
+#include <functional>
+
 class wxListCtrl;
 class wxWindow;
 
@@ -21,3 +23,15 @@ CListInnerWindows FindListInnerWindows(wxListCtrl& list);
 // A position in the header window counted from the first column, which
 // may be scrolled out of sight to the left.
 int HeaderUnscrolledX(const wxListCtrl& list, int x);
+
+// What a native header does by itself that the list must hear of, in
+// display positions: a column dragged to another place, and a divider
+// double-clicked. The native header is kept from acting on its own, so that
+// its columns stay in the order the list put them in. A header that is the
+// toolkit's own window reports nothing here: its mouse is the list's to watch.
+struct CNativeHeaderCalls
+{
+    std::function<void(int display, int newDisplay)> columnMoved;
+    std::function<void(int display)> dividerDoubleClicked;
+};
+void HearNativeHeader(wxListCtrl& list, CNativeHeaderCalls calls);

@@ -32,3 +32,7 @@ int HeaderUnscrolledX(const wxListCtrl& list, int x)
 {
     return list.CalcUnscrolledPosition(wxPoint(x, 0)).x;
 }
+
+void HearNativeHeader(wxListCtrl&, CNativeHeaderCalls)
+{
+}

@@ -67,6 +67,13 @@ CSortListCtrl::CSortListCtrl(wxWindow* parent, CListOwner& owner)
                                rowsArea->ClientToScreen(event.GetPosition()));
                        });
     }
+    // A native header's column drags and divider double-clicks.
+    HearNativeHeader(*this, {[this](int display, int newDisplay)
+                             {
+                                 if (ColumnAtDisplay(display) >= 0)
+                                     MoveColumn(ColumnAtDisplay(display), newDisplay);
+                             },
+                             [this](int display) { SizeColumnToContent(ColumnAtDisplay(display)); }});
     Bind(wxEVT_LIST_COL_CLICK, &CSortListCtrl::OnColumnClick, this);
     Bind(wxEVT_LIST_COL_RIGHT_CLICK, &CSortListCtrl::OnColumnRightClick, this);
     Bind(wxEVT_LIST_COL_END_DRAG, &CSortListCtrl::OnColumnEndDrag, this);

@@ -6,6 +6,7 @@
 
 #include <wx/artprov.h>
 #include <wx/filename.h>
+#include <wx/filesys.h>
 #include <wx/log.h>
 #include <wx/menu.h>
 #include <wx/ribbon/bar.h>
@@ -244,7 +245,10 @@ bool CLanguageLibrary::Load(const wxString& path)
     auto resource = std::make_unique<wxXmlResource>(0); // texts are final: no re-translation
     resource->InitAllHandlers();
     resource->AddHandler(new wxRibbonXmlHandler);
-    if (!resource->LoadDocument(document.release(), path))
+    // The pictures it names lie beside it, found from its name as a URL: a
+    // Windows path read as one would start with a protocol "C:".
+    const wxString url = wxFileSystem::FileNameToURL(wxFileName(path));
+    if (!resource->LoadDocument(document.release(), url))
         return false;
 
     m_resource = std::move(resource);

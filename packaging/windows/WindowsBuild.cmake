@@ -32,3 +32,15 @@ set(CMAKE_CROSSCOMPILING_EMULATOR ${QUELLORIN_WINE_RUNNER})
 set(QUELLORIN_WINE_GUI_RUNNER ${PROJECT_SOURCE_DIR}/packaging/windows/wine-run-gui.sh)
 # The tests are listed when ctest runs, on its display, not while building.
 set(CMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE PRE_TEST)
+
+# The toolkit's own translations of its few texts (dialog buttons and the
+# like) for the editor's languages that want them, in "locale" beside the
+# programs: Windows has no system copy of them.
+if(QUELLORIN_MSW_PREFIX)
+  foreach(language de fr)
+    set(catalog ${QUELLORIN_MSW_PREFIX}/share/locale/${language}/LC_MESSAGES/wxstd-3.2.mo)
+    if(EXISTS ${catalog})
+      file(COPY ${catalog} DESTINATION ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/locale/${language}/LC_MESSAGES)
+    endif()
+  endforeach()
+endif()

@@ -40,22 +40,27 @@ cmake -S . -B build-windows -DCMAKE_TOOLCHAIN_FILE="$PWD/packaging/windows/mingw
 cmake --build build-windows -j "$jobs"
 
 if [ "${QUELLORIN_SKIP_TESTS:-}" != 1 ]; then
+    # Every test must pass under wine, the window tests included, but for
+    # those packaging/windows/wine-skipped-tests.txt leaves out, each with why.
+    # QUELLORIN_WINE_WINDOW_TESTS=0 runs only the core and command-line tests.
+    labels=""
+    [ "${QUELLORIN_WINE_WINDOW_TESTS:-}" = 0 ] && labels="-L core"
+    skipped=$(sed -n 's/^\([^# ][^ ]*\).*/\1/p' packaging/windows/wine-skipped-tests.txt | paste -sd'|' -)
+    echo "Left out under wine: $(echo "$skipped" | tr '|' '\n' | wc -l) window tests (packaging/windows/wine-skipped-tests.txt)"
     # One wine server for the whole run, so that each test starts in a second.
-    # (One may be running already: then that one serves.)
-    WINEPREFIX="$QUELLORIN_WINEPREFIX" wineserver -p 2>/dev/null || true
-    # The first program of a server session waits for wine's own services;
-    # let that happen here rather than inside the first test's listing.
-    WINEPREFIX="$QUELLORIN_WINEPREFIX" WINEDEBUG=-all wine cmd /c exit >/dev/null 2>&1 || true
+    # It and wine's desktop start on the tests' display: a desktop started
+    # without one leaves every later window test without windows.
     status=0
-    # The core and command-line tests must pass under wine. The window tests
-    # were written against GTK's behaviour and many do not hold under wine
-    # yet; QUELLORIN_WINE_WINDOW_TESTS=1 runs them too. The installer is
-    # tried for real below either way.
-    labels="-L core"
-    [ "${QUELLORIN_WINE_WINDOW_TESTS:-}" = 1 ] && labels=""
-    (cd build-windows && xvfb-run -a -s "-screen 0 1600x1000x24 -noreset" \
-        ctest --output-on-failure -j "$jobs" $labels) || status=$?
-    WINEPREFIX="$QUELLORIN_WINEPREFIX" wineserver -k || true
+    (cd build-windows && xvfb-run -a -s "-screen 0 1600x1000x24 -noreset" sh -c '
+        WINEPREFIX="$QUELLORIN_WINEPREFIX" wineserver -k 2>/dev/null
+        WINEPREFIX="$QUELLORIN_WINEPREFIX" wineserver -p 2>/dev/null
+        # The first program waits for wine'"'"'s own services; better here
+        # than inside the first test.
+        WINEPREFIX="$QUELLORIN_WINEPREFIX" WINEDEBUG=-all wine cmd /c exit >/dev/null 2>&1
+        ctest --output-on-failure -j "$1" $2 -E "^($3)\$"
+        result=$?
+        WINEPREFIX="$QUELLORIN_WINEPREFIX" wineserver -k
+        exit $result' sh "$jobs" "$labels" "$skipped") || status=$?
     [ "$status" -eq 0 ] || exit "$status"
 fi
 
@@ -68,6 +73,7 @@ cp build-windows/bin/quellorin9750.exe build-windows/bin/quellorin9750-cli.exe "
 $triplet-strip "$stage"/*.exe
 cp build-windows/bin/quellorin9750*.xrc "$stage/"
 cp -r build-windows/bin/quellorin9750-images "$stage/"
+cp -r build-windows/bin/locale "$stage/"
 # The options sheet links to the read-me beside the program.
 cp README.md "$stage/"
 mkdir -p dist

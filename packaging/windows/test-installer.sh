@@ -94,7 +94,8 @@ for mode in CurrentUser AllUsers; do
     *) check "folder of the mode ($location)" false ;;
     esac
     for f in quellorin9750.exe quellorin9750-cli.exe quellorin9750ENU.xrc quellorin9750DEU.xrc \
-             quellorin9750FRA.xrc quellorin9750ELL.xrc quellorin9750-images Uninstall.exe; do
+             quellorin9750FRA.xrc quellorin9750ELL.xrc quellorin9750-images locale/de/LC_MESSAGES/wxstd-3.2.mo \
+             Uninstall.exe; do
         check "$f installed" test -e "$dir/$f"
     done
     check "file type .cdb under $root" reg_has "$root\\Software\\Classes\\.cdb" "Quellorin9750.cdb"

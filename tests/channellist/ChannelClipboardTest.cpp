@@ -290,9 +290,9 @@ TEST_F(Clipboard, CtrlACtrlCAndCtrlVInTheListSelectCopyAndPaste)
 {
     CQuellorin9750Doc* doc = NewDocument();
     SelectSlots(doc, {kZdf});
-    // The list's part that takes the keys is a window inside it.
-    ASSERT_FALSE(List()->List()->GetChildren().empty());
-    wxWindow* focused = List()->List()->GetChildren().back();
+    // The list's part that takes the keys (on GTK a window inside it).
+    wxWindow* focused = List()->ListCtrl()->RowsArea();
+    ASSERT_NE(focused, nullptr);
     PressCtrl(focused, 'C');
     Flush();
     CClipboardEntries entries;
@@ -349,8 +349,8 @@ TEST_F(Clipboard, OtherDataOnTheClipboardIsRefused)
     EXPECT_FALSE(CommandState(ID_EDIT_PASTE).first);
     // Neither the command nor Ctrl+V runs while there is nothing to paste.
     Command(ID_EDIT_PASTE);
-    ASSERT_FALSE(List()->List()->GetChildren().empty());
-    PressCtrl(List()->List()->GetChildren().back(), 'V');
+    ASSERT_NE(List()->ListCtrl()->RowsArea(), nullptr);
+    PressCtrl(List()->ListCtrl()->RowsArea(), 'V');
     Flush();
     EXPECT_TRUE(messages.empty());
     EXPECT_FALSE(doc->IsModified());

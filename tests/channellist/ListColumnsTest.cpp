@@ -1,6 +1,7 @@
 // The channel list's header as the user works it with the mouse, and the
 // widths, order and hidden columns a later start finds in the settings.
 #include "AppFixture.h"
+#include "HeaderMouse.h"
 #include "ListSteps.h"
 
 #include "channellist/Quellorin9750View.h"
@@ -34,21 +35,15 @@ class ListColumns : public AppFixture
             x += table->GetColumnWidth(display);
         return x + offset;
     }
-    void Mouse(wxEventType type, int x, bool leftDown = false)
+    void Mouse(HeaderButton what, int x)
     {
-        wxWindow* header = table->Header();
-        wxMouseEvent event(type);
-        event.m_x = x;
-        event.m_y = 5;
-        event.SetLeftDown(leftDown);
-        event.SetEventObject(header);
-        header->ProcessWindowEvent(event);
+        HeaderMouse(*table, what, x);
         Flush();
     }
     void ClickHeader(int column)
     {
-        Mouse(wxEVT_LEFT_DOWN, HeaderX(column), true);
-        Mouse(wxEVT_LEFT_UP, HeaderX(column));
+        Mouse(HeaderButton::press, HeaderX(column));
+        Mouse(HeaderButton::release, HeaderX(column));
     }
     std::vector<wxString> Headers() const
     {
@@ -92,10 +87,10 @@ TEST_F(ListColumns, WidthsOrderAndHiddenColumnsSurviveARestart)
     Open();
     table->ToggleColumn(View::kColListKind);
     // The satellite's header dragged to the far left.
-    Mouse(wxEVT_LEFT_DOWN, HeaderX(View::kColSatellite), true);
-    Mouse(wxEVT_MOTION, HeaderX(View::kColSatellite) - 40, true);
-    Mouse(wxEVT_MOTION, 2, true);
-    Mouse(wxEVT_LEFT_UP, 2);
+    Mouse(HeaderButton::press, HeaderX(View::kColSatellite));
+    Mouse(HeaderButton::dragTo, HeaderX(View::kColSatellite) - 40);
+    Mouse(HeaderButton::dragTo, 2);
+    Mouse(HeaderButton::release, 2);
     ASSERT_EQ(table->Layout().VisibleOrder().front(), View::kColSatellite);
     // The frequency column resized with its divider.
     const int frequency = table->DisplayOf(View::kColFrequency);
@@ -105,7 +100,7 @@ TEST_F(ListColumns, WidthsOrderAndHiddenColumnsSurviveARestart)
     table->ProcessWindowEvent(resized);
     Flush();
     // The name's divider double-clicked: as wide as the longest name.
-    Mouse(wxEVT_LEFT_DCLICK,
+    Mouse(HeaderButton::doubleClick,
           HeaderX(View::kColName, table->GetColumnWidth(table->DisplayOf(View::kColName))));
     const int nameWidth = table->Layout().Width(View::kColName);
     EXPECT_GT(nameWidth, table->GetTextExtent("Sky Cinema Premieren HD").x);
@@ -133,6 +128,43 @@ TEST_F(ListColumns, WidthsOrderAndHiddenColumnsSurviveARestart)
     EXPECT_EQ(table->GetColumnCount(), View::kColumnCount);
     EXPECT_GT(table->Layout().Width(View::kColListKind), 0);
     EXPECT_EQ(table->Layout().VisibleOrder(), expectedShown) << "back at its place, not leftmost";
+}
+
+TEST_F(ListColumns, AHeaderDraggedRightLandsWhereReleasedAndTheOrderIsKept)
+{
+    Open();
+    // The number column (first) dropped over the middle of the third, and
+    // then the name (now first) dropped beyond the last header.
+    const std::vector<int> before = table->Layout().VisibleOrder();
+    ASSERT_EQ(before.front(), View::kColNumber);
+    const int third = before[2];
+    Mouse(HeaderButton::press, HeaderX(View::kColNumber));
+    Mouse(HeaderButton::dragTo, HeaderX(View::kColNumber) + 30);
+    Mouse(HeaderButton::dragTo, HeaderX(third, table->GetColumnWidth(2) / 2 + 5));
+    Mouse(HeaderButton::release, HeaderX(third, table->GetColumnWidth(2) / 2 + 5));
+    std::vector<int> expected = before;
+    expected.erase(expected.begin());
+    expected.insert(expected.begin() + 2, View::kColNumber);
+    EXPECT_EQ(table->Layout().VisibleOrder(), expected);
+    EXPECT_EQ(StoredLong("Header/Order/Column02"), View::kColNumber);
+
+    ASSERT_EQ(expected.front(), View::kColName);
+    int end = 0;
+    for (int display = 0; display < table->GetColumnCount(); ++display)
+        end += table->GetColumnWidth(display);
+    Mouse(HeaderButton::press, HeaderX(View::kColName));
+    Mouse(HeaderButton::dragTo, HeaderX(View::kColName) + 30);
+    Mouse(HeaderButton::dragTo, end - 3);
+    Mouse(HeaderButton::release, end - 3);
+    expected.erase(expected.begin());
+    expected.push_back(View::kColName);
+    EXPECT_EQ(table->Layout().VisibleOrder(), expected);
+    EXPECT_EQ(StoredLong("Header/Order/Column00"), expected.front());
+    EXPECT_EQ(table->GetColumnCount(), View::kColumnCount) << "no column lost or doubled";
+    // A click on a header still sorts by the column shown there.
+    ClickHeader(View::kColName);
+    EXPECT_EQ(table->SortColumn(), View::kColName);
+    EXPECT_EQ(table->GetSortIndicator(), table->DisplayOf(View::kColName));
 }
 
 TEST_F(ListColumns, ADamagedStoredOrderStillShowsEveryColumnOnce)

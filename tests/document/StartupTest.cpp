@@ -21,8 +21,8 @@ TEST_F(Startup, MissingLanguageLibraryEndsStartupWithoutWindow)
 {
     EXPECT_FALSE(Start(tempDir));
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0].text, "Failed to load language DLL!\n\nFile: " + tempDir +
-                                    "/quellorin9750ENU.xrc\ndoes not exist\n\nCode: 2");
+    EXPECT_EQ(messages[0].text, "Failed to load language DLL!\n\nFile: " +
+                                    TempPath("quellorin9750ENU.xrc") + "\ndoes not exist\n\nCode: 2");
     EXPECT_TRUE(messages[0].style & wxICON_ERROR);
     EXPECT_EQ(MainFrame(), nullptr);
     EXPECT_TRUE(wxTopLevelWindows.empty());

@@ -309,7 +309,12 @@ TEST(LanguageLibraryPath, IsTheProgramPathWithoutExtensionPlusAbbreviation)
         {"editor.exe", "ENU", "editorENU.xrc"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(c.library, CLanguageLibrary::PathFor(c.program, c.abbreviation)) << c.program;
+    {
+        // Windows writes the same folders with its own separator.
+        wxString library = CLanguageLibrary::PathFor(c.program, c.abbreviation);
+        library.Replace("\\", "/");
+        EXPECT_EQ(c.library, library) << c.program;
+    }
 }
 
 TEST(LanguageLibraryLoad, RefusesAFileThatIsNoLanguageLibraryAndKeepsNothing)

@@ -261,7 +261,8 @@ int AppFixture::ChooseFile(wxDialog& dialog, const wxString& path)
 
 wxString AppFixture::TempPath(const wxString& name) const
 {
-    return tempDir + "/" + name;
+    // The platform's own separator, as the program writes its paths.
+    return tempDir + wxFILE_SEP_PATH + name;
 }
 
 void AppFixture::WriteBuiltinTo(const wxString& path) const
