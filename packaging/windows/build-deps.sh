@@ -48,9 +48,11 @@ work=$root/work-$key
 rm -rf "$work" "$prefix"
 mkdir -p "$work" "$prefix"
 cd "$work"
+# Standard output carries only the prefix (the caller takes it as the
+# answer), so this goes to standard error.
+echo "build-deps: building expat, libpng and wxWidgets for MSW in $prefix (about half an hour)" >&2
 # The builds talk a lot; keep it for when one fails.
 exec 3>&1 >"$root/build-deps.log" 2>&1
-echo "build-deps: building expat, libpng and wxWidgets for MSW in $prefix (about half an hour)" >&3
 jobs=$(nproc 2>/dev/null || echo 2)
 
 # The security mirror sometimes lacks a source the index names; the

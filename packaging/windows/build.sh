@@ -15,6 +15,7 @@ prefix=$(packaging/windows/build-deps.sh "$cache") || {
     tail -40 "$cache/build-deps.log" >&2
     exit 1
 }
+[ -x "$prefix/bin/wx-config" ] || { echo "build-deps gave no usable prefix: $prefix" >&2; exit 1; }
 
 # The tests' own wine prefix, made before anything runs in it.
 export QUELLORIN_WINEPREFIX="$cache/wine"
