@@ -36,9 +36,13 @@ CLeftView::WindowMaker& WindowMakerSlot()
 }
 
 // A tree whose sorting follows a precomputed rank, so that the stable
-// orders of the satellites and providers can be applied in place.
+// orders of the satellites and providers can be applied in place. The
+// native Windows tree calls OnCompareItems only for a class of its own in
+// wx's class table; for a plain wxTreeCtrl it sorts by the labels' text.
 class CSortableTree : public wxTreeCtrl
 {
+    wxDECLARE_CLASS(CSortableTree);
+
   public:
     CSortableTree(wxWindow* parent, long style)
         : wxTreeCtrl(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, style)
@@ -53,6 +57,8 @@ class CSortableTree : public wxTreeCtrl
         return rank[a.GetID()] - rank[b.GetID()];
     }
 };
+
+wxIMPLEMENT_CLASS(CSortableTree, wxTreeCtrl);
 
 } // namespace
 
