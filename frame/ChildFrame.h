@@ -56,6 +56,10 @@ public:
     void AttachSearchPane();
     // The tab shows the document's name; the main frame's title follows it.
     void SetTitle(const wxString& title) override;
+    // The document's views name their frame with SetLabel. GTK's frames pass
+    // it on to SetTitle, Windows' would only rename the hidden window: the
+    // tab and the main window's title kept "unnamed" after a Save As.
+    void SetLabel(const wxString& label) override { SetTitle(label); }
     // The window leaves its tab before it is deleted; the panes let go of
     // its document first, before the next window takes the focus.
     bool Destroy() override;
