@@ -31,9 +31,12 @@ class ScrollBars : public DocumentFixture
 TEST_F(ScrollBars, TheRowsScrollBarTakesRoomBesideTheRows)
 {
     CSortListCtrl* table = child->ListView()->ListCtrl();
-    const wxSize roomy = BarRoom(*table, wxSize(1600, 1000), table->RowsArea());
+    // The toolkit's own list draws its rows in an inner window; the native
+    // Windows list draws them itself, within its client area.
+    wxWindow* rows = table->RowsArea() == table ? nullptr : table->RowsArea();
+    const wxSize roomy = BarRoom(*table, wxSize(1600, 1000), rows);
     ASSERT_GE(table->GetCountPerPage(), table->GetItemCount());
-    const wxSize crowded = BarRoom(*table, wxSize(700, 300), table->RowsArea());
+    const wxSize crowded = BarRoom(*table, wxSize(700, 300), rows);
     ASSERT_LT(table->GetCountPerPage(), table->GetItemCount());
     EXPECT_GT(crowded.x, roomy.x) << "the vertical bar lies over the rows";
 }
