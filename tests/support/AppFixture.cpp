@@ -192,32 +192,44 @@ bool AppFixture::ClickRibbon(int id)
     }
     Flush();
     auto* panel = wxDynamicCast(bar->GetParent(), wxRibbonPanel);
-    if (panel && panel->IsMinimised())
-    {
-        // A collapsed panel shows its buttons in a pop-up.
-        SendMouse(panel, wxEVT_LEFT_DOWN, wxPoint(panel->GetSize().x / 2, panel->GetSize().y / 2));
-        Flush();
-        // On a busy machine the pop-up may show a little later.
-        for (int i = 0; i < 100 && !panel->GetExpandedPanel(); ++i)
-        {
-            wxMilliSleep(20);
-            Flush();
-        }
-        if (!panel->GetExpandedPanel())
-            return false;
-    }
+    const bool collapsed = panel && panel->IsMinimised();
     bool reached = false;
     auto seen = [&reached, id](wxRibbonButtonBarEvent& event)
     {
         reached = reached || event.GetId() == WindowIdOf(id);
         event.Skip();
     };
-    bar->Bind(wxEVT_RIBBONBUTTONBAR_CLICKED, seen);
-    const wxPoint middle = bar->GetItemRect(WindowIdOf(id)).GetPosition() + wxPoint(8, 8);
-    SendMouse(bar, wxEVT_LEFT_DOWN, middle);
-    SendMouse(bar, wxEVT_LEFT_UP, middle);
-    bar->Unbind(wxEVT_RIBBONBUTTONBAR_CLICKED, seen);
-    Flush();
+    // On a busy machine a collapsed panel's pop-up may show, or be laid out,
+    // a little later than asked: a click that reached nothing is made again,
+    // as a user would.
+    for (int attempt = 0; attempt < 5 && !reached; ++attempt)
+    {
+        if (collapsed && !panel->GetExpandedPanel())
+        {
+            // A collapsed panel shows its buttons in a pop-up.
+            SendMouse(panel, wxEVT_LEFT_DOWN, wxPoint(panel->GetSize().x / 2, panel->GetSize().y / 2));
+            Flush();
+            for (int i = 0; i < 100 && !panel->GetExpandedPanel(); ++i)
+            {
+                wxMilliSleep(20);
+                Flush();
+            }
+            if (!panel->GetExpandedPanel())
+                continue;
+        }
+        const wxRect rect = bar->GetItemRect(WindowIdOf(id));
+        for (int i = 0; i < 100 && !(bar->IsShownOnScreen() && wxRect(bar->GetSize()).Contains(rect)); ++i)
+        {
+            wxMilliSleep(20);
+            Flush();
+        }
+        bar->Bind(wxEVT_RIBBONBUTTONBAR_CLICKED, seen);
+        const wxPoint middle = bar->GetItemRect(WindowIdOf(id)).GetPosition() + wxPoint(8, 8);
+        SendMouse(bar, wxEVT_LEFT_DOWN, middle);
+        SendMouse(bar, wxEVT_LEFT_UP, middle);
+        bar->Unbind(wxEVT_RIBBONBUTTONBAR_CLICKED, seen);
+        Flush();
+    }
     return reached;
 }
 
