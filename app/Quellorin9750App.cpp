@@ -5,6 +5,7 @@
 #include "app/DocManager.h"
 #include "app/RecoveryOffer.h"
 #include "app/SettingsStore.h"
+#include "app/ToolkitCatalog.h"
 #include "exchange/ExchangeCommands.h"
 #include "languages/Languages.h"
 #include "document/MessageBox.h"
@@ -60,14 +61,9 @@ wxString FilterDescription(const wxString& filterName, const wxString& pattern)
 }
 
 // Where the toolkit's own translations for `language` are looked for first.
-wxString ToolkitCatalogPath(const wxString& language)
+wxString ToolkitCatalogPath(const wxString& programFolder, const wxString& language)
 {
-#ifdef wxINSTALL_PREFIX
-    const wxString prefix = wxINSTALL_PREFIX;
-#else
-    const wxString prefix = "/usr";
-#endif
-    return wxString::Format("%s/share/locale/%s/LC_MESSAGES/wxstd-%d.%d.mo", prefix, language,
+    return wxString::Format("%s/%s/LC_MESSAGES/wxstd-%d.%d.mo", ToolkitCatalogFolder(programFolder), language,
                             wxMAJOR_VERSION, wxMINOR_VERSION);
 }
 } // namespace
@@ -256,16 +252,21 @@ bool CQuellorin9750App::LoadToolkitTranslations()
         wxTranslations::Set(nullptr); // the toolkit's own English texts
         return true;
     }
-    // Windows has no copy of them in the system: its package carries them
-    // in "locale" beside the program.
-    wxFileTranslationsLoader::AddCatalogLookupPathPrefix(wxPathOnly(executablePath) + "/locale");
+    // Once for the program's run: the toolkit keeps every folder it is given.
+    const wxString folder = ToolkitCatalogFolder(wxPathOnly(executablePath));
+    static wxArrayString added;
+    if (added.Index(folder) == wxNOT_FOUND)
+    {
+        wxFileTranslationsLoader::AddCatalogLookupPathPrefix(folder);
+        added.Add(folder);
+    }
     auto* translations = new wxTranslations;
     translations->SetLanguage(language.toolkitCatalog);
     if (!translations->AddStdCatalog())
     {
         delete translations;
         ShowMessage(wxString::Format("Failed to load MFC language DLL!\n\nFile: %s\ndoes not exist\n\nCode: %x",
-                                     ToolkitCatalogPath(language.toolkitCatalog), ENOENT),
+                                     ToolkitCatalogPath(wxPathOnly(executablePath), language.toolkitCatalog), ENOENT),
                     GetAppDisplayName(), wxOK | wxICON_ERROR);
         return false;
     }

@@ -8,6 +8,7 @@
 #include "channellist/SortListCtrl.h"
 #include "database/ChannelDatabase.h"
 #include "database/DatabaseDelta.h"
+#include "database/ServiceEdits.h"
 #include "document/DocumentHints.h"
 #include "document/MessageBox.h"
 #include "document/Settings.h"
@@ -165,7 +166,7 @@ void CChannelClipboard::Cut()
     doc->Edit(
         ResourceString(IDS_STEP_CUT),
         [&services, renumber](CChannelDatabase& db) {
-            db.services.DeleteServices({services.rbegin(), services.rend()});
+            DeleteServices(db, services);
             if (renumber)
                 db.services.RenumberServices();
         },

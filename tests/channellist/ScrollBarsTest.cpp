@@ -3,6 +3,7 @@
 // and every frame of the fade drew all the visible rows again.
 #include "DocumentFixture.h"
 #include "ListSteps.h"
+#include "Resize.h"
 
 #include "channellist/Quellorin9750View.h"
 #include "channellist/RowFlowCtrl.h"
@@ -22,8 +23,7 @@ class ScrollBars : public DocumentFixture
     // main window at a size.
     wxSize BarRoom(wxWindow& window, const wxSize& mainSize, wxWindow* drawn = nullptr)
     {
-        MainFrame()->SetSize(mainSize);
-        Flush();
+        EXPECT_TRUE(ResizeAndSettle(*MainFrame(), mainSize));
         return window.GetSize() - (drawn ? drawn->GetSize() : window.GetClientSize());
     }
 };

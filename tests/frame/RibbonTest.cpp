@@ -1,6 +1,7 @@
 // The ribbon as a user clicks it: its switches, whatever way the document
 // window came to be, and the pop-ups of panels collapsed for lack of room.
 #include "AppFixture.h"
+#include "Resize.h"
 
 #include "channellist/Quellorin9750View.h"
 #include "document/Quellorin9750Doc.h"
@@ -120,8 +121,7 @@ TEST_F(Ribbon, PopUpOfACollapsedPanelClosesAfterItsCommand)
     ASSERT_NE(NewDocument(), nullptr);
     // Narrow enough for the View page's channel list panel to collapse in
     // any of the languages.
-    MainFrame()->SetSize(700, 700);
-    Flush();
+    ASSERT_TRUE(ResizeAndSettle(*MainFrame(), wxSize(700, 700)));
     ASSERT_TRUE(ClickRibbon(ID_VIEW_LIST));
     EXPECT_EQ(MainFrame()->ActiveDocumentWindow()->ListView()->ViewMode(), ID_VIEW_LIST);
 

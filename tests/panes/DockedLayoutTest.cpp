@@ -2,6 +2,7 @@
 // screen: each pane shows its fields, not just its group headers above an empty
 // description box, in every language.
 #include "AppFixture.h"
+#include "Resize.h"
 #include "PaneTestSupport.h"
 
 #include "frame/MainFrame.h"
@@ -82,9 +83,7 @@ TEST_F(DockedLayout, OnALaptopScreenEachDockedPaneShowsItsFields)
         SCOPED_TRACE(language.abbreviation);
         Store("Language/ActiveLanguage", language.languageId);
         ASSERT_TRUE(Start());
-        MainFrame()->SetSize(1366, 768);
-        Flush();
-        ASSERT_EQ(MainFrame()->GetSize(), wxSize(1366, 768));
+        ASSERT_TRUE(ResizeAndSettle(*MainFrame(), wxSize(1366, 768)));
         CQuellorin9750Doc* doc = NewDocument();
         ASSERT_NE(doc, nullptr);
         ASSERT_GT(doc->Db().services.GetCount(), 0);

@@ -1,6 +1,7 @@
 // The pie chart drawn into bitmaps: the pixels show each slice in its own colours where it
 // lies, the highlight over a selected slice, and only panel and title without slices.
 // The chart window itself: legend scroll bar, clicks and scrolling.
+#include "Resize.h"
 #include "statistics/PieChart.h"
 #include "statistics/PieChartPainter.h"
 #include "statistics/PieChartWnd.h"
@@ -303,8 +304,7 @@ TEST_F(PieChartWindow, LegendScrollBarShowsOnlyWhenTheRowsDoNotFit)
     EXPECT_EQ(chart->LegendScrollBar()->GetPageSize(), square.height);
 
     // Larger, every row fits again.
-    frame->SetClientSize(1600, 1000);
-    Flush();
+    ASSERT_TRUE(ResizeAndSettle(*frame, wxSize(1600, 1000), ResizeWhat::ClientArea));
     EXPECT_FALSE(chart->LegendScrollBar()->IsShown());
 }
 

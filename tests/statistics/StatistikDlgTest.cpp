@@ -1,6 +1,7 @@
 // The statistics dialog as the document's command opens it: its counts, the slices of its
 // chart, its sliders, its texts in every language, and how it resizes.
 #include "AppFixture.h"
+#include "Resize.h"
 
 #include "database/ChannelDatabase.h"
 #include "document/Quellorin9750Doc.h"
@@ -308,8 +309,7 @@ TEST_F(StatisticsDialog, ResizingTheDialogResizesTheChartAndItsLegend)
     EXPECT_GE(opened.y, 380);
     EXPECT_LT(dialog.GetMinSize().x, dialog.GetSize().x) << "the dialog can be made smaller";
 
-    dialog.SetSize(1400, 900);
-    Flush();
+    ASSERT_TRUE(ResizeAndSettle(dialog, wxSize(1400, 900)));
     const wxSize larger = chart->GetClientSize();
     EXPECT_GT(larger.x, opened.x + 400);
     EXPECT_GT(larger.y, opened.y + 300);
@@ -319,8 +319,7 @@ TEST_F(StatisticsDialog, ResizingTheDialogResizesTheChartAndItsLegend)
     EXPECT_TRUE(chart->Chart().Metrics().textFits);
     EXPECT_EQ(chart->Chart().Metrics().rightMargin, larger.x / 20);
 
-    dialog.SetSize(dialog.GetMinSize());
-    Flush();
+    ASSERT_TRUE(ResizeAndSettle(dialog, dialog.GetMinSize()));
     const wxSize smallest = chart->GetClientSize();
     EXPECT_LT(smallest.x, opened.x);
     EXPECT_GE(smallest.x, 320);
@@ -409,8 +408,7 @@ TEST_F(StatisticsDialog, EveryLegendTextIsShownWholeOpenedAndAtTheSmallestSizeIn
             EXPECT_EQ(SliceValues(*chart).count(radio + L" \u20AC"), 1u);
             ExpectEveryLegendTextWhole(*chart);
 
-            dialog.SetSize(dialog.GetMinSize());
-            Flush();
+            ASSERT_TRUE(ResizeAndSettle(dialog, dialog.GetMinSize()));
             ExpectEveryLegendTextWhole(*chart);
             // QUELLORIN_SHOT_DIR=folder keeps a picture of the smallest dialog.
             if (const char* folder = std::getenv("QUELLORIN_SHOT_DIR"))
