@@ -79,6 +79,12 @@ CSortListCtrl::CSortListCtrl(wxWindow* parent, CListOwner& owner)
     Bind(wxEVT_LIST_COL_END_DRAG, &CSortListCtrl::OnColumnEndDrag, this);
     Bind(wxEVT_LIST_BEGIN_DRAG, &CSortListCtrl::OnBeginDrag, this);
     Bind(wxEVT_LIST_KEY_DOWN, &CSortListCtrl::OnListKey, this);
+    // The toolkit tells of every row whose selection changes. Nothing above
+    // listens, and each such event would travel up through the document's
+    // frame, view and document: selecting thousands of rows at once spent
+    // far more on that than on the selection. They end here.
+    Bind(wxEVT_LIST_ITEM_SELECTED, [](wxListEvent&) {});
+    Bind(wxEVT_LIST_ITEM_DESELECTED, [](wxListEvent&) {});
 }
 
 CSortListCtrl::~CSortListCtrl() = default;
@@ -93,11 +99,15 @@ void CSortListCtrl::ApplyColours()
 
 wxString CSortListCtrl::OnGetItemText(long item, long column) const
 {
+    if (changingSelection)
+        return wxString();
     return owner.ListCellText(item, ColumnAtDisplay(static_cast<int>(column)));
 }
 
 wxItemAttr* CSortListCtrl::OnGetItemAttr(long item) const
 {
+    if (changingSelection)
+        return nullptr;
     if (item == dropRow)
         return &dropAttr;
     return owner.IsMarkedFavouriteRow(item) ? &favouritesAttr : nullptr;
@@ -182,7 +192,12 @@ bool CSortListCtrl::IsSelected(long row) const
 void CSortListCtrl::Select(long row, bool on)
 {
     if (row >= 0 && row < GetItemCount())
+    {
+        // Selecting thousands of rows fetched all their texts, for nothing.
+        changingSelection = true;
         SetItemState(row, on ? wxLIST_STATE_SELECTED : 0, wxLIST_STATE_SELECTED);
+        changingSelection = false;
+    }
 }
 
 void CSortListCtrl::SelectNone()

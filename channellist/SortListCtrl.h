@@ -118,6 +118,9 @@ class CSortListCtrl : public wxListCtrl, public CRowsWindow
     int sortColumn = -1;
     bool ascending = true;
     long dropRow = -1;
+    // While a row's selection changes: the toolkit's list then fetches every
+    // text of the row for an event nobody reads.
+    bool changingSelection = false;
     mutable wxItemAttr favouritesAttr;
     mutable wxItemAttr dropAttr;
     std::unique_ptr<CRowsDrag> drag;

@@ -67,10 +67,7 @@ void CSortListCtrl::ApplyColumns()
 
 int CSortListCtrl::ColumnAtDisplay(int display) const
 {
-    const std::vector<int> visible = layout.VisibleOrder();
-    return display >= 0 && display < static_cast<int>(visible.size())
-               ? visible[static_cast<size_t>(display)]
-               : -1;
+    return display >= 0 ? layout.VisibleAt(display) : -1;
 }
 
 int CSortListCtrl::DisplayOf(int column) const

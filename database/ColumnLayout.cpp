@@ -24,6 +24,16 @@ std::vector<int> CColumnLayout::VisibleOrder() const
     return visible;
 }
 
+int CColumnLayout::VisibleAt(int display) const
+{
+    for (int column : order)
+    {
+        if (IsVisible(column) && display-- == 0)
+            return column;
+    }
+    return -1;
+}
+
 int CColumnLayout::PositionOf(int column) const
 {
     const auto found = std::find(order.begin(), order.end(), column);

@@ -17,6 +17,9 @@ class CColumnLayout
     const std::vector<int>& Order() const { return order; }
     // The visible columns from left to right: what the header shows.
     std::vector<int> VisibleOrder() const;
+    // The column at a place of the header, -1 past its end; asked for every
+    // cell drawn, so it makes no list.
+    int VisibleAt(int display) const;
     int PositionOf(int column) const;
 
     bool IsVisible(int column) const;

@@ -32,7 +32,11 @@ public:
         auto* window = wxDynamicCast(event.GetEventObject(), wxWindow);
         if (!window)
             return Event_Skip;
-        CDrawn& windowDrawn = drawn[window->GetClassInfo()->GetClassName()];
+        // The generic list's inner windows have no class of their own, but names.
+        wxString key = window->GetClassInfo()->GetClassName();
+        if (key == "wxWindow" && !window->GetName().empty())
+            key += "(" + window->GetName() + ")";
+        CDrawn& windowDrawn = drawn[key];
         if (type == wxEVT_PAINT)
             ++windowDrawn.paints;
         inside = true;

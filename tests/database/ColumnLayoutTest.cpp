@@ -127,6 +127,9 @@ TEST(ColumnLayout, DraggingAHeaderMovesItAmongTheVisibleColumns)
     layout.Hide(5);
     layout.MoveAmongVisible(3, 0);
     EXPECT_EQ(layout.VisibleOrder(), (std::vector<int>{3, 1, 0, 2, 4, 6, 7, 8, 9, 10}));
+    for (int display = 0; display < 10; ++display)
+        EXPECT_EQ(layout.VisibleAt(display), layout.VisibleOrder()[static_cast<size_t>(display)]);
+    EXPECT_EQ(layout.VisibleAt(10), -1);
     EXPECT_EQ(layout.Order().front(), 5) << "the hidden column keeps its place";
     layout.MoveAmongVisible(3, 99);
     EXPECT_EQ(layout.VisibleOrder().back(), 3);
