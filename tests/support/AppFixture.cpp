@@ -20,6 +20,7 @@
 #include <wx/ribbon/buttonbar.h>
 #include <wx/ribbon/page.h>
 #include <wx/ribbon/panel.h>
+#include <wx/stopwatch.h>
 #include <wx/utils.h>
 
 class AppFixture::CDialogHook : public wxModalDialogHook
@@ -261,8 +262,10 @@ int AppFixture::ChooseFile(wxDialog& dialog, const wxString& path)
         return wxID_CANCEL;
     }
     files->SetPath(path);
-    // The toolkit's file chooser takes the new folder in the background.
-    for (int i = 0; i < 200 && files->GetPath() != path; ++i)
+    // The toolkit's file chooser takes the new folder in the background,
+    // in its own time on a busy machine.
+    const wxStopWatch waited;
+    while (files->GetPath() != path && waited.Time() < 10000)
     {
         Flush();
         wxMilliSleep(10);
