@@ -185,10 +185,10 @@ void PasteNaive(benchmark::State& state)
 }
 
 const bool registered = [] {
-    benchmark::RegisterBenchmark(kCopy, Copy)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
-    benchmark::RegisterBenchmark(kCopyNaive, CopyNaive)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
-    benchmark::RegisterBenchmark(kPaste, Paste)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
-    benchmark::RegisterBenchmark(kPasteNaive, PasteNaive)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+    RegisterWindowBenchmark(kCopy, Copy, 10);
+    RegisterWindowBenchmark(kCopyNaive, CopyNaive, 3);
+    RegisterWindowBenchmark(kPaste, Paste, 10);
+    RegisterWindowBenchmark(kPasteNaive, PasteNaive, 3);
     return AddGuiTargetSummary([](const CTimeCollector& times) {
         PrintTarget("copy of 1,000 selected rows, clipboard and list included", times.SecondsPerIteration(kCopy),
                     kCopyTargetMs, times.SecondsPerIteration(kCopyNaive), "rows deselected one by one");

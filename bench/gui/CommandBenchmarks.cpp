@@ -285,39 +285,23 @@ const bool registered = []
         {kSwitch, SwitchTvRadio, 20},
     };
     for (const auto& b : benchmarks)
-        benchmark::RegisterBenchmark(b.name, b.run)
-            ->Unit(benchmark::kMillisecond)
-            ->UseRealTime()
-            ->Iterations(b.iterations);
+        RegisterWindowBenchmark(b.name, b.run, b.iterations);
     return AddGuiTargetSummary(
         [](const CTimeCollector& times)
         {
-            const double interaction = InteractionTargetMs();
-            const struct
-            {
-                const char* what;
-                const char* name;
-                const char* naiveName;
-                const char* naive;
-            } figures[] = {
-                {"select all 10,000 TV channels", kSelectAll, kSelectAllNaive, "rows selected one by one"},
-                {"select the scrambled channels", kSelectScrambled, nullptr, nullptr},
-                {"mark 1,000 selected channels", kMark, nullptr, nullptr},
-                {"add 1,000 selected to favourite list 1", kFavouriteAdd, nullptr, nullptr},
-                {"take 1,000 selected out of all favourites", kFavouriteRemove, nullptr, nullptr},
-                {"move 100 selected channels to position 1", kMove, nullptr, nullptr},
-                {"a new channel", kNew, nullptr, nullptr},
-                {"sort by name from the menu", kSortName, nullptr, nullptr},
-                {"sort by number from the menu", kSortNumber, nullptr, nullptr},
-                {"switch between the TV and the radio list", kSwitch, nullptr, nullptr},
-            };
-            for (const auto& figure : figures)
-            {
-                PrintTarget(figure.what, times.SecondsPerIteration(figure.name), interaction,
-                            figure.naiveName ? times.SecondsPerIteration(figure.naiveName) : -1,
-                            figure.naive);
-                PrintSplit(times, figure.name);
-            }
+            PrintInteractionFigures(
+                times, {
+                           {"select all 10,000 TV channels", kSelectAll, kSelectAllNaive, "rows selected one by one"},
+                           {"select the scrambled channels", kSelectScrambled},
+                           {"mark 1,000 selected channels", kMark},
+                           {"add 1,000 selected to favourite list 1", kFavouriteAdd},
+                           {"take 1,000 selected out of all favourites", kFavouriteRemove},
+                           {"move 100 selected channels to position 1", kMove},
+                           {"a new channel", kNew},
+                           {"sort by name from the menu", kSortName},
+                           {"sort by number from the menu", kSortNumber},
+                           {"switch between the TV and the radio list", kSwitch},
+                       });
         });
 }();
 } // namespace

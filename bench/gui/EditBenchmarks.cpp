@@ -85,9 +85,9 @@ void Reload(benchmark::State& state)
 }
 
 const bool registered = [] {
-    benchmark::RegisterBenchmark(kUndo, Undo)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
-    benchmark::RegisterBenchmark(kRedo, Redo)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
-    benchmark::RegisterBenchmark(kReload, Reload)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+    RegisterWindowBenchmark(kUndo, Undo, 10);
+    RegisterWindowBenchmark(kRedo, Redo, 10);
+    RegisterWindowBenchmark(kReload, Reload, 5);
     return AddGuiTargetSummary([](const CTimeCollector& times) {
         const double reload = times.SecondsPerIteration(kReload);
         PrintTarget("undo of a 1,000-channel delete, windows included", times.SecondsPerIteration(kUndo),

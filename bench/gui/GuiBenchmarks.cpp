@@ -4,6 +4,8 @@
 #include "bench/TimeCollector.h"
 #include "bench/gui/WorkSplit.h"
 
+#include <benchmark/benchmark.h>
+
 #include <cstdio>
 #include <fstream>
 #include <thread>
@@ -17,6 +19,22 @@ std::vector<std::function<void(const CTimeCollector&)>>& Summaries()
     return summaries;
 }
 } // namespace
+
+void RegisterWindowBenchmark(const char* name, void (*run)(benchmark::State&), int iterations)
+{
+    benchmark::RegisterBenchmark(name, run)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(iterations);
+}
+
+void PrintInteractionFigures(const CTimeCollector& times, const std::vector<CInteractionFigure>& figures)
+{
+    const double interaction = InteractionTargetMs();
+    for (const CInteractionFigure& figure : figures)
+    {
+        PrintTarget(figure.what, times.SecondsPerIteration(figure.name), interaction,
+                    figure.naiveName ? times.SecondsPerIteration(figure.naiveName) : -1, figure.naive);
+        PrintSplit(times, figure.name);
+    }
+}
 
 bool AddGuiTargetSummary(std::function<void(const CTimeCollector&)> summary)
 {

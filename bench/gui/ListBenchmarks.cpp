@@ -238,13 +238,7 @@ void PlainReportFill(benchmark::State& state)
 
 const bool registered = []
 {
-    auto add = [](const char* name, void (*run)(benchmark::State&), int iterations)
-    {
-        benchmark::RegisterBenchmark(name, run)
-            ->Unit(benchmark::kMillisecond)
-            ->UseRealTime()
-            ->Iterations(iterations);
-    };
+    const auto add = RegisterWindowBenchmark;
     add(kShow, ShowDetails, 20);
     add(kShowList, ShowListPresentation, 20);
     add(kSort, SortByName, 20);

@@ -72,8 +72,8 @@ void Rebuild(benchmark::State& state)
 }
 
 const bool registered = [] {
-    benchmark::RegisterBenchmark(kShow, Show)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(50);
-    benchmark::RegisterBenchmark(kRebuild, Rebuild)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
+    RegisterWindowBenchmark(kShow, Show, 50);
+    RegisterWindowBenchmark(kRebuild, Rebuild, 20);
     return AddGuiTargetSummary([](const CTimeCollector& times) {
         PrintTarget("the three panes pointed at another channel", times.SecondsPerIteration(kShow), kShowTargetMs,
                     times.SecondsPerIteration(kRebuild), "building the channel pane anew");

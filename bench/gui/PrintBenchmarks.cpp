@@ -94,14 +94,8 @@ void PreviewAllPages(benchmark::State& state)
 
 const bool registered = []
 {
-    benchmark::RegisterBenchmark(kPreview, PreviewPage1)
-        ->Unit(benchmark::kMillisecond)
-        ->UseRealTime()
-        ->Iterations(10);
-    benchmark::RegisterBenchmark(kAllPages, PreviewAllPages)
-        ->Unit(benchmark::kMillisecond)
-        ->UseRealTime()
-        ->Iterations(3);
+    RegisterWindowBenchmark(kPreview, PreviewPage1, 10);
+    RegisterWindowBenchmark(kAllPages, PreviewAllPages, 3);
     return AddGuiTargetSummary(
         [](const CTimeCollector& times)
         {

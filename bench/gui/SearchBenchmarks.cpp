@@ -141,8 +141,8 @@ void AllNaive(benchmark::State& state)
 
 const bool registered = [] {
     for (auto [name, function] : {std::pair{kFew, Few}, std::pair{kThousands, Thousands}, std::pair{kAll, All}})
-        benchmark::RegisterBenchmark(name, function)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
-    benchmark::RegisterBenchmark(kAllNaive, AllNaive)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+        RegisterWindowBenchmark(name, function, 20);
+    RegisterWindowBenchmark(kAllNaive, AllNaive, 3);
     return AddGuiTargetSummary([](const CTimeCollector& times) {
         const char* const names[] = {kFew, kThousands, kAll};
         for (int matches = kMatchFew; matches <= kMatchAll; ++matches)

@@ -200,10 +200,7 @@ const bool registered = []
                       {kBuildFull, BuildFull},       {kBuildFullNaive, BuildFullNaive},
                       {kResort, ResortSatellites},   {kResortNaive, ResortByRebuild}};
     for (const auto& b : benchmarks)
-        benchmark::RegisterBenchmark(b.name, b.function)
-            ->Unit(benchmark::kMillisecond)
-            ->UseRealTime()
-            ->Iterations(10);
+        RegisterWindowBenchmark(b.name, b.function, 10);
     return AddGuiTargetSummary(
         [](const CTimeCollector& times)
         {

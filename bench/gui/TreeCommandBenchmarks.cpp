@@ -324,37 +324,24 @@ const bool registered = []
         {kTransponderFrequency, TransponderFrequency, 20},
     };
     for (const auto& b : benchmarks)
-        benchmark::RegisterBenchmark(b.name, b.run)
-            ->Unit(benchmark::kMillisecond)
-            ->UseRealTime()
-            ->Iterations(b.iterations);
+        RegisterWindowBenchmark(b.name, b.run, b.iterations);
     return AddGuiTargetSummary(
         [](const CTimeCollector& times)
         {
-            const double interaction = InteractionTargetMs();
-            const struct
-            {
-                const char* what;
-                const char* name;
-            } figures[] = {
-                {"click on a satellite: its channels shown", kShowSatellite},
-                {"click on a transponder", kShowTransponder},
-                {"click on a provider", kShowProvider},
-                {"click on a favourite list", kShowFavourites},
-                {"delete a transponder (tree)", kDeleteTransponder},
-                {"delete a satellite's transponders and channels", kDeleteSatellite},
-                {"undo of that delete", kUndoDeleteSatellite},
-                {"a new transponder on a satellite", kNewTransponder},
-                {"rename a channel in its pane", kRenameChannel},
-                {"a channel put in a favourite list (pane)", kFavouriteChannel},
-                {"rename a satellite in its pane", kRenameSatellite},
-                {"a transponder's frequency changed (pane)", kTransponderFrequency},
-            };
-            for (const auto& figure : figures)
-            {
-                PrintTarget(figure.what, times.SecondsPerIteration(figure.name), interaction);
-                PrintSplit(times, figure.name);
-            }
+            PrintInteractionFigures(times, {
+                                               {"click on a satellite: its channels shown", kShowSatellite},
+                                               {"click on a transponder", kShowTransponder},
+                                               {"click on a provider", kShowProvider},
+                                               {"click on a favourite list", kShowFavourites},
+                                               {"delete a transponder (tree)", kDeleteTransponder},
+                                               {"delete a satellite's transponders and channels", kDeleteSatellite},
+                                               {"undo of that delete", kUndoDeleteSatellite},
+                                               {"a new transponder on a satellite", kNewTransponder},
+                                               {"rename a channel in its pane", kRenameChannel},
+                                               {"a channel put in a favourite list (pane)", kFavouriteChannel},
+                                               {"rename a satellite in its pane", kRenameSatellite},
+                                               {"a transponder's frequency changed (pane)", kTransponderFrequency},
+                                           });
         });
 }();
 } // namespace
