@@ -137,6 +137,14 @@ void CSortListCtrl::OnListKey(wxListEvent& event)
 
 void CSortListCtrl::OnKeyDown(wxKeyEvent& event)
 {
+    // Enter is told here, before the list acts on it: the native Windows
+    // list turns Enter on a selected row into an activation and sends no
+    // list key event, so the panes never heard of it there.
+    if (event.GetKeyCode() == WXK_RETURN || event.GetKeyCode() == WXK_NUMPAD_ENTER)
+    {
+        SendListKey(owner.ListEventTarget(), event.GetKeyCode());
+        return;
+    }
     if (event.GetKeyCode() == WXK_NUMPAD_ADD && event.ControlDown())
     {
         wxWindowUpdateLocker noDrawing(this);

@@ -1,6 +1,8 @@
 // What the window tests do with the channel list and the tree.
 #include "ListSteps.h"
 
+#include "RowsKey.h"
+
 #include "channellist/Quellorin9750View.h"
 #include "channellist/RowFlowCtrl.h"
 #include "channellist/RowsDrag.h"
@@ -93,10 +95,7 @@ void PressListKey(int keyCode)
 {
     CQuellorin9750View* view = ActiveList();
     wxWindow* target = view->ListCtrl() ? view->ListCtrl()->RowsArea() : view->List();
-    wxKeyEvent key(wxEVT_KEY_DOWN);
-    key.m_keyCode = keyCode;
-    key.SetEventObject(target);
-    target->ProcessWindowEvent(key);
+    PressKeyOnRows(*target, keyCode);
     Flush();
 }
 
