@@ -302,7 +302,11 @@ void CLeftView::OnUpdate(wxView*, wxObject* hint)
 void CLeftView::Rebuild()
 {
     BuildNodes();
+    // The native Windows tree chooses a node of its own when it gets the
+    // focus with none chosen; no user chose that either.
+    selectingFromCode = true;
     tree->SetFocus();
+    selectingFromCode = false;
 }
 
 void CLeftView::BuildNodes()
