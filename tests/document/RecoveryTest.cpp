@@ -2,6 +2,7 @@
 // gone once saved or closed, a failed write told once, and what a crashed
 // run left offered at start (Restore / Discard / Later). Also the status
 // bar's line about what a save over a file changed.
+#include "ActiveEventLoop.h"
 #include "AppFixture.h"
 
 #include "database/Backups.h"
@@ -93,6 +94,8 @@ protected:
 
 TEST_F(Recovering, AModifiedDocumentKeepsItsTablesUntilSavedOrClosedWithoutSaving)
 {
+    // The recovery timer's message must be dispatched.
+    const CActiveEventLoop loop;
     const wxString path = TempPath("channels.cdb");
     WriteBuiltinTo(path);
     wxSetEnv("QUELLORIN_RECOVERY_INTERVAL_MS", "50");

@@ -1,6 +1,7 @@
 // The main window's keys, pressed for real through the display as a user's
 // keyboard gives them: the accelerators live in the toolkit, below the
 // events a test can send.
+#include "ActiveEventLoop.h"
 #include "AppFixture.h"
 
 #include "channellist/Quellorin9750View.h"
@@ -20,6 +21,7 @@ using Keyboard = AppFixture;
 
 TEST_F(Keyboard, CtrlZYShiftZSAndFUndoRedoSaveAndFind)
 {
+    const CActiveEventLoop loop;
     ASSERT_TRUE(Start());
     const wxString path = TempPath("keys.cdb");
     WriteBuiltinTo(path);

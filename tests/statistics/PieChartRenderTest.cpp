@@ -304,7 +304,7 @@ TEST_F(PieChartWindow, LegendScrollBarShowsOnlyWhenTheRowsDoNotFit)
     EXPECT_EQ(chart->LegendScrollBar()->GetPageSize(), square.height);
 
     // Larger, every row fits again.
-    ASSERT_TRUE(ResizeAndSettle(*frame, wxSize(1600, 1000), ResizeWhat::ClientArea));
+    ASSERT_TRUE(ResizeAndSettle(*frame, wxSize(1400, 900), ResizeWhat::ClientArea));
     EXPECT_FALSE(chart->LegendScrollBar()->IsShown());
 }
 

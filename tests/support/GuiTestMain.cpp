@@ -1,18 +1,14 @@
 // Runs GoogleTest inside the editor's application object, without its
 // main loop: each test starts and stops the application itself.
 #include "ScratchFolder.h"
-#include "TestEventLoop.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/debug.h>
-#include <wx/evtloop.h>
 #include <wx/log.h>
 #include <wx/utils.h>
 
 #include <cstdio>
-#include <memory>
-#include <optional>
 
 namespace
 {
@@ -45,14 +41,7 @@ int main(int argc, char** argv)
         ADD_FAILURE_AT(file.utf8_str(), line)
             << "wxWidgets assertion in " << func.utf8_str() << ": " << cond.utf8_str() << " " << msg.utf8_str();
     });
-    int result = 0;
-    {
-        const std::unique_ptr<wxEventLoopBase> loop = MakeTestEventLoop();
-        std::optional<wxEventLoopActivator> active;
-        if (loop)
-            active.emplace(loop.get());
-        result = RUN_ALL_TESTS();
-    }
+    const int result = RUN_ALL_TESTS();
     wxEntryCleanup();
     std::error_code ignored;
     std::filesystem::remove_all(std::filesystem::u8path(dataFolder.utf8_str().data()), ignored);

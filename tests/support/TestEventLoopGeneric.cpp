@@ -1,8 +1,0 @@
-#include "TestEventLoop.h"
-
-#include <wx/evtloop.h>
-
-std::unique_ptr<wxEventLoopBase> MakeTestEventLoop()
-{
-    return nullptr;
-}
