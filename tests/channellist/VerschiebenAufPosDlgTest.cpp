@@ -53,7 +53,9 @@ class MoveToPositionDialog : public AppFixture
             [this, drive]
             {
                 drive();
-                if (dialog->IsModal())
+                // Ended, the dialog is hidden at once; on Windows it stays
+                // modal until its loop has returned.
+                if (dialog->IsModal() && dialog->IsShown())
                 {
                     ADD_FAILURE() << "the dialog was left open";
                     dialog->EndModal(wxID_CANCEL);
@@ -110,7 +112,7 @@ TEST_F(MoveToPositionDialog, WithMaximumOneOnlyOneIsAcceptedAndSteppingStaysTher
             {
                 Type(refused);
                 Press(wxID_OK);
-                EXPECT_TRUE(dialog->IsModal()) << refused;
+                EXPECT_TRUE(dialog->IsModal() && dialog->IsShown()) << refused;
             }
             Type("1");
             Press(wxID_OK);
@@ -134,7 +136,7 @@ TEST_F(MoveToPositionDialog, OutsideTheRangeOrNoNumberKeepsTheDialogOpenWithTheM
                 const size_t before = messages.size();
                 Type(text);
                 Press(wxID_OK);
-                EXPECT_TRUE(dialog->IsModal()) << '"' << text << '"';
+                EXPECT_TRUE(dialog->IsModal() && dialog->IsShown()) << '"' << text << '"';
                 ASSERT_EQ(messages.size(), before + 1) << '"' << text << '"';
                 EXPECT_EQ(messages.back().text, RangeMessage(1, 250));
             }
