@@ -131,13 +131,15 @@ TEST_F(ChannelList, EditsAndUndoLeaveTheListWhereItWasScrolledTo)
     doc->Edit("many",
               [](CChannelDatabase& db)
               {
-                  for (int i = 0; i < 400; ++i)
+                  for (int i = 0; i < 600; ++i)
                       db.AddServiceToList(kTvList, &db.services[i % 30]);
               });
     ChooseNode(tree->SatellitesRoot());
-    ASSERT_EQ(list->RowCount(), 430);
+    ASSERT_EQ(list->RowCount(), 630);
     CSortListCtrl* table = list->ListCtrl();
-    table->EnsureVisible(429);
+    // Away from the end: scrolled to the end, the native Windows list moves
+    // up by a row when one is deleted, as it shows no room below the last.
+    table->EnsureVisible(629);
     table->EnsureVisible(400);
     const long top = table->GetTopItem();
     ASSERT_GT(top, 300);
@@ -151,7 +153,7 @@ TEST_F(ChannelList, EditsAndUndoLeaveTheListWhereItWasScrolledTo)
     Command(ID_EDIT_UNDO);
     Command(ID_EDIT_UNDO);
     EXPECT_EQ(table->GetTopItem(), top);
-    EXPECT_EQ(list->RowCount(), 430);
+    EXPECT_EQ(list->RowCount(), 630);
     EXPECT_EQ(list->SelectedServices(), std::vector<const CServiceData*>{next});
 }
 
