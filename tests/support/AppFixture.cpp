@@ -209,21 +209,11 @@ bool AppFixture::ClickRibbon(int id)
         {
             // A collapsed panel shows its buttons in a pop-up.
             SendMouse(panel, wxEVT_LEFT_DOWN, wxPoint(panel->GetSize().x / 2, panel->GetSize().y / 2));
-            Flush();
-            for (int i = 0; i < 100 && !panel->GetExpandedPanel(); ++i)
-            {
-                wxMilliSleep(20);
-                Flush();
-            }
-            if (!panel->GetExpandedPanel())
+            if (!FlushUntil([panel] { return panel->GetExpandedPanel() != nullptr; }))
                 continue;
         }
         const wxRect rect = bar->GetItemRect(WindowIdOf(id));
-        for (int i = 0; i < 100 && !(bar->IsShownOnScreen() && wxRect(bar->GetSize()).Contains(rect)); ++i)
-        {
-            wxMilliSleep(20);
-            Flush();
-        }
+        FlushUntil([bar, rect] { return bar->IsShownOnScreen() && wxRect(bar->GetSize()).Contains(rect); });
         bar->Bind(wxEVT_RIBBONBUTTONBAR_CLICKED, seen);
         const wxPoint middle = bar->GetItemRect(WindowIdOf(id)).GetPosition() + wxPoint(8, 8);
         SendMouse(bar, wxEVT_LEFT_DOWN, middle);
@@ -253,6 +243,18 @@ void AppFixture::Flush()
     }
 }
 
+bool AppFixture::FlushUntil(const std::function<bool()>& done, long milliseconds)
+{
+    Flush();
+    const wxStopWatch waited;
+    while (!done() && waited.Time() < milliseconds)
+    {
+        wxMilliSleep(10);
+        Flush();
+    }
+    return done();
+}
+
 int AppFixture::ChooseFile(wxDialog& dialog, const wxString& path)
 {
     auto* files = dynamic_cast<wxFileDialog*>(&dialog);
@@ -264,12 +266,7 @@ int AppFixture::ChooseFile(wxDialog& dialog, const wxString& path)
     files->SetPath(path);
     // The toolkit's file chooser takes the new folder in the background,
     // in its own time on a busy machine.
-    const wxStopWatch waited;
-    while (files->GetPath() != path && waited.Time() < 10000)
-    {
-        Flush();
-        wxMilliSleep(10);
-    }
+    FlushUntil([files, &path] { return files->GetPath() == path; }, 10000);
     EXPECT_EQ(files->GetPath(), path);
     return files->GetPath() == path ? wxID_OK : wxID_CANCEL;
 }

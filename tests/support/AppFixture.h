@@ -58,6 +58,9 @@ public:
   std::pair<bool, bool> CommandState(int id);
   // Lets posted events and delayed deletions run.
   void Flush();
+  // Lets events run until `done` holds, for at most `milliseconds`; what
+  // the toolkit does in the background comes late on a busy machine.
+  bool FlushUntil(const std::function<bool()>& done, long milliseconds = 2000);
   // Answers a file dialog (from `dialogs`) as a user who chose `path`.
   int ChooseFile(wxDialog& dialog, const wxString& path);
   wxString TempPath(const wxString& name) const;
